@@ -1,0 +1,12 @@
+// The tasks of one built-in list.
+#include "gameplay/numbers/tasks/TaskTables.h"
+
+namespace tally::tasks {
+
+std::vector<TaskRecord> questOneEnglish() {
+    return {
+        {.n = 1, .mathexpr = "9 minus 8"},
+    };
+}
+
+} // namespace tally::tasks
