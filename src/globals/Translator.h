@@ -31,6 +31,7 @@ public:
     virtual void updateImTexture() = 0;
 };
 
+/// The character tables of save strings and the font, which belong with the texts, are CharacterTables'.
 class Translator {
 public:
     /// What the translator needs from the rest of the game, so that it can be built before them and alone in tests.
