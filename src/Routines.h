@@ -1,0 +1,77 @@
+// The static routines that every part of the game shares: save encodings, number and time texts, random picks,
+// geometry, colours and lookups.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tally {
+
+class SaveArray;
+
+using ByteString = std::vector<std::uint8_t>;
+
+/// The bytes of a save ended before the count they began with was read, or before that many values.
+class EndOfDataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Routines {
+public:
+    Routines() = delete;
+
+    // Every save-array operation takes the index of its first slot and returns the index behind its last.
+
+    /// A string as its length in 16-bit units, then each unit's save code (-1 where it has none).
+    static int saveString2Ar(SaveArray& ar, int nxtId, std::string_view str);
+    /// Codes of -1 read as blanks; other codes outside the table add nothing. A length that runs past the end of
+    /// `ar` reads only the codes there and returns the end.
+    static int loadStringFromAr(const SaveArray& ar, int nxtId, std::string& str);
+    /// A count, then the values as they are.
+    static int saveArOfNumbers2Ar(const std::vector<double>& dataAr, SaveArray& ar, int nxtId);
+    /// Replaces `dataAr` with the list read; a count that runs past the end of `ar` reads only the values there and
+    /// returns the end.
+    static int loadArOfNumbersFromAr(std::vector<double>& dataAr, const SaveArray& ar, int nxtId);
+
+    /// Appends the count and every value as big-endian binary64 numbers.
+    static void writeArray2ByteArray(const SaveArray& ar, ByteString& bar);
+    /// Reads the form that `writeArray2ByteArray` writes; bytes behind the last value are ignored.
+    /// Throws EndOfDataError, leaving `ar` untouched, when the count is negative or more values than `bar` holds.
+    static void readArrayFromByteArray(SaveArray& ar, const ByteString& bar);
+    /// NaN counts; 0 and -0 do not.
+    [[nodiscard]] static std::int32_t calcNonZeroElems(const SaveArray& ar);
+
+    // The export text: the bit grouping of base64 over an alphabet and a byte offset of the game's own, no padding.
+    // Its decoders check nothing: wrong text gives wrong bytes, which the caller's decompression rejects.
+
+    [[nodiscard]] static std::string encodeByteArray2Base64(const ByteString& bar);
+    static void decodeBase642ByteArray(std::string_view str, ByteString& bar);
+
+    /// Undoes the pair replacements and zero runs of the old export text; the zero runs it writes out are capped
+    /// at `maxUnpackedHexLength` characters in all, so a damaged length cannot exhaust memory.
+    [[nodiscard]] static std::string unpackHexString(std::string_view str);
+    /// Appends one byte per two lower-case hexadecimal digits; any other character counts -1.
+    static void decodeHex2ByteArray(std::string_view str, ByteString& bar);
+
+    /// A number in base N over an alphabet of N symbols (UTF-16 units), most significant first.
+    [[nodiscard]] static std::string encodeCode(std::uint32_t num, std::string_view alphabet);
+    /// Symbols outside the alphabet count -1; the value wraps modulo 2^32.
+    [[nodiscard]] static std::uint32_t decodeCode(std::string_view cd, std::string_view alphabet);
+
+    /// The 64 symbols of the export text; a symbol's place is the six bits it carries.
+    static constexpr std::string_view exportAlphabet =
+        "mOvUaAeo3BsV95Wlfr7tCq_kFu8xnGj02pdMJZRDTYPh6KgX-zHcLQ4yibNEI1wS";
+    /// Every byte of the export and old texts is moved by this much before it is encoded.
+    static constexpr int byteOffset = 77;
+    /// Opens and closes a run of encoded zero bytes in the old text.
+    static constexpr char hexRunMarker = 'x';
+    /// The replacement symbols of the old text's three pair passes, in the order the passes were made.
+    static constexpr std::string_view hexPairSymbols[] = {"QWERTYUI", "OPASDFGH", "JKLZXCVBNM"};
+    static constexpr std::size_t maxUnpackedHexLength = std::size_t{1} << 24;
+};
+
+} // namespace tally
