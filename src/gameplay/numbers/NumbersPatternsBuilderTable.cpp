@@ -1,0 +1,70 @@
+// The pattern table of the phrase builder: how each operator sign is said in English.
+#include "gameplay/numbers/NumbersPatternsBuilder.h"
+
+namespace tally {
+
+const std::vector<NumbersPatternsBuilder::PatternRecord>& NumbersPatternsBuilder::placeholders() {
+    static const std::vector<PatternRecord> table{
+        {.key = "_1", .priority = 30, .phrases = {"negative {0}"}},
+        {.key = "1.1", .priority = 30, .phrases = {"{0} point {1}"}},
+        {.key = ".1", .priority = 29, .phrases = {"zero point {0}"}},
+        {.key = "1!",
+         .priority = 29,
+         .phrases = {"{0} factorial", "factorial of {0}"},
+         .conditions4UpperLevel = {{{false}, {true}}}},
+        {.key = "1^1",
+         .priority = 28,
+         .phrases = {"{0} {1powr}", "{1powl} of {0}", "{0} to the {1ord} power", "{1ord} power of {0}",
+                     "{0} to the power of {1}"},
+         .conditions4UpperLevel = {{{true, false}, {true, false}, {true, false}, {true, false}, {true, true}}}},
+        {.key = "1v1", .priority = 27, .phrases = {"{0root} root of {1}"}},
+        {.key = "1/1*1",
+         .priority = 26,
+         .phrases = {"{0} {1den} of {2}", "{0} over {1} times {2}"},
+         .weights = {10, 3},
+         .conditions4UpperLevel = {{{false, false, true}, {true, true, true}}}},
+        {.key = "1/1",
+         .priority = 25,
+         .phrases = {"{0} {1den}", "{0} over {1}"},
+         .weights = {10, 3},
+         .conditions4UpperLevel = {{{false, false}, {true, true}}}},
+        {.key = "1%1", .priority = 25, .phrases = {"{0} percent of {1}"}},
+        {.key = "1*1",
+         .priority = 20,
+         .phrases = {"{0} times {1}", "product of {0} and {1}", "{0} multiplied by {1}"},
+         .weights = {10, 7, 5},
+         .phrases4inside = {{false, true}}},
+        {.key = "1:1",
+         .priority = 20,
+         .phrases = {"{0} divided by {1}", "ratio of {0} to {1}", "quotient of {0} and {1}"},
+         .weights = {10, 7, 3},
+         .phrases4inside = {{false, true, true}}},
+        {.key = "1+1",
+         .priority = 10,
+         .phrases = {"{0} plus {1}", "sum of {0} and {1}", "{1} more than {0}", "{1} added to {0}",
+                     "{1} increased by {0}"},
+         .weights = {10, 8, 6, 4, 2},
+         .phrases4inside = {{false, true}},
+         .conditions4UpperLevel = {{{true, true}, {true, true}, {true, false}, {true, true}, {true, true}}}},
+        {.key = "1-1",
+         .priority = 10,
+         .phrases = {"{0} minus {1}", "difference of {0} and {1}", "{1} less than {0}", "{1} subtracted from {0}",
+                     "{0} decreased by {1}", "{0} reduced by {1}", "{1} deducted from {0}"},
+         .weights = {10, 8, 6, 4, 1, 1, 1},
+         .phrases4inside = {{false, true}},
+         .conditions4UpperLevel =
+             {{{true, true}, {true, true}, {false, true}, {true, true}, {true, true}, {true, true}, {true, true}}}},
+        {.key = "ln1", .priority = 5, .phrases = {"number of {0digs} in {1}"}},
+        {.key = "l#1", .priority = 4, .phrases = {"last digit of {0}"}},
+        {.key = "1#1", .priority = 3, .phrases = {"{0ord} digit of {1}"}},
+        {.key = "1#", .priority = 2, .phrases = {"{0ord}"}},
+        {.key = "[1]", .priority = 2, .phrases = {" of {0}"}},
+        {.key = "[1,1]", .priority = 2, .phrases = {" of {0} and {1}"}},
+        {.key = "[1,1,1]", .priority = 2, .phrases = {" of {0} {1} and {2}"}},
+        {.key = "[1,1,1,1]", .priority = 2, .phrases = {" of {0} {1} {2} and {3}"}},
+        {.key = "1", .priority = 1, .phrases = {"{0}"}},
+    };
+    return table;
+}
+
+} // namespace tally
