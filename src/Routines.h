@@ -2,6 +2,9 @@
 // geometry, colours and lookups.
 #pragma once
 
+#include <nlohmann/json.hpp>
+
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -10,6 +13,7 @@
 
 namespace tally {
 
+class Random;
 class SaveArray;
 
 using ByteString = std::vector<std::uint8_t>;
@@ -23,6 +27,63 @@ public:
 class Routines {
 public:
     Routines() = delete;
+
+    struct Point {
+        double x = 0;
+        double y = 0;
+    };
+
+    /// y grows downward.
+    struct Rect {
+        double left = 0;
+        double right = 0;
+        double top = 0;
+        double bottom = 0;
+    };
+
+    // Texts hold translation ids (unit names) that the text field showing them translates.
+
+    /// A short text with a suffix per thousands group: 1.5K, 2.5B, 1000T, 1e93.
+    [[nodiscard]] static std::string showNumberInAAFormat(double n);
+    /// At most two decimals in at most four characters, cut rather than rounded after the first rounding.
+    [[nodiscard]] static std::string convertSmallNumber2String(double n);
+    /// "5.0", "1:01", then hours and minutes, days and hours, years and days, and at last "ages".
+    [[nodiscard]] static std::string convertSeconds2SmallTimeString(double sec);
+    /// The duration in its largest unit with up to two decimals: "1.5TXID_TIMEUNIT_MIN".
+    [[nodiscard]] static std::string convertSeconds2MostSignificantTimeString(double sec);
+
+    /// Uniform over both bounds and everything between, in either order.
+    [[nodiscard]] static std::int32_t randomIntNumberFromToIncl(std::int32_t a, std::int32_t b, Random& random);
+    /// An index picked with the chance weight / sum; -1 when no weight is above 0.
+    [[nodiscard]] static int getRandomIndexFromWeightedAr(const std::vector<double>& ar, Random& random);
+
+    [[nodiscard]] static double getDistBetweenPoints(double x1, double y1, double x2, double y2);
+    /// A distance equal to the threshold counts as near.
+    [[nodiscard]] static bool isDistBetweenPointsSmallerThan(double x1, double y1, double x2, double y2,
+                                                             double threshold);
+    /// About the origin.
+    static void rotatePointByAngle(Point& pt, double phi);
+    /// Replaces the rectangle by the bounding box of its corners rotated about the origin.
+    static void rotateRect(Rect& rct, double rot);
+    /// Only mirrors: an axis whose scale is exactly -1 is flipped about 0; sizes never change.
+    static void scaleRect(Rect& rct, double scaleX, double scaleY);
+
+    /// Hue in degrees 0 to 360, saturation and value in percent; red, green and blue from 0 to 255.
+    [[nodiscard]] static std::array<int, 3> convertHSV2RGB(std::int32_t h, std::int32_t s, std::int32_t v);
+    /// The same colour as 0xRRGGBB.
+    [[nodiscard]] static std::uint32_t convertHSV2Color(std::int32_t h, std::int32_t s, std::int32_t v);
+
+    /// The value at the first place of `key` among the keys, else the first value (or nothing when there is none).
+    [[nodiscard]] static std::string selectValueByKey(const std::vector<std::string>& arOfValues,
+                                                      const std::vector<std::string>& arOfKeys, std::string_view key);
+    [[nodiscard]] static double selectNumValueByKey(const std::vector<double>& arOfValues,
+                                                    const std::vector<std::string>& arOfKeys, std::string_view key);
+    /// The record's own value whenever it has the name, even an empty or zero one.
+    [[nodiscard]] static nlohmann::json getObjectPropertyValue(const nlohmann::json& ob, std::string_view code,
+                                                               const nlohmann::json& defVal);
+    [[nodiscard]] static nlohmann::json cloneObject(const nlohmann::json& ob);
+    /// Compares 16-bit units; an empty string has nothing else.
+    [[nodiscard]] static bool doesStringHaveSomethingExcept(std::string_view str, std::string_view allowedSymbols);
 
     // Every save-array operation takes the index of its first slot and returns the index behind its last.
 
