@@ -1,0 +1,179 @@
+// The frame's geometry: every visible image becomes one quad, or nine for a nine-slice, in draw order.
+#include "platform/display/Renderer.h"
+
+#include "platform/display/DisplayContainer.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace tally {
+
+namespace {
+
+/// Past this many texels a screen pixel, the half-size copy is sampled: without mipmaps, the full picture
+/// would drop texels and thin strokes would shimmer.
+constexpr double halfSizeFromTexelsPerPixel = 2.0;
+
+std::uint8_t channel(std::uint32_t rgb, int shift) {
+    return static_cast<std::uint8_t>((rgb >> shift) & 0xFF);
+}
+
+/// The three spans of one axis of a nine-slice: corner, middle, corner, in local units and in texels.
+struct SliceAxis {
+    std::array<double, 4> local;
+    std::array<double, 4> texel;
+};
+
+SliceAxis sliceAxis(double nativeSize, double scale, double textureSize, double gridStart, double gridLength,
+                    double frameStart, double density) {
+    const double first = std::clamp(gridStart, 0.0, textureSize);
+    const double last = std::clamp(textureSize - gridStart - gridLength, 0.0, textureSize - first);
+    // The corners keep their size in the parent's space, so they shrink by the image's own scale.
+    const double absoluteScale = std::abs(scale) > 0 ? std::abs(scale) : 1;
+    double firstLocal = first / absoluteScale;
+    double lastLocal = last / absoluteScale;
+    if (firstLocal + lastLocal > nativeSize && firstLocal + lastLocal > 0) {
+        const double fit = nativeSize / (firstLocal + lastLocal);
+        firstLocal *= fit;
+        lastLocal *= fit;
+    }
+    return {{0, firstLocal, nativeSize - lastLocal, nativeSize},
+            {frameStart, frameStart + first * density, frameStart + (textureSize - last) * density,
+             frameStart + textureSize * density}};
+}
+
+} // namespace
+
+void Renderer::setVertexLimit(int limit) {
+    maxVertices = std::max(limit, 4);
+}
+
+bool Renderer::render(const Stage& stage, const Rect& viewport) {
+    collect(stage, viewport);
+    const bool same = hasShown && !backend.needsRedraw() && shownClearColor == stage.color() &&
+                      shownVertices == vertices && shownBatches == batches;
+    if (same) {
+        return false;
+    }
+    draw(stage.color());
+    backend.present();
+    return true;
+}
+
+Bitmap Renderer::renderToBitmap(const Stage& stage, const Rect& viewport) {
+    collect(stage, viewport);
+    draw(stage.color());
+    Bitmap picture = backend.readPixels();
+    backend.present();
+    return picture;
+}
+
+void Renderer::collect(const Stage& stage, const Rect& viewport) {
+    vertices.clear();
+    batches.clear();
+    if (viewport.isEmpty() || stage.stageWidth() <= 0 || stage.stageHeight() <= 0) {
+        return;
+    }
+    const Matrix stageToPixels{viewport.width / stage.stageWidth(),   0,          0,
+                               viewport.height / stage.stageHeight(), viewport.x, viewport.y};
+    // The stage's own placement counts too, as it does for touches.
+    collectObject(stage, stage.transformationMatrix().then(stageToPixels), 1);
+}
+
+void Renderer::collectObject(const DisplayObject& object, const Matrix& toPixels, double alpha) {
+    if (!object.isVisible() || object.alpha() <= 0) {
+        return;
+    }
+    if (const auto* image = dynamic_cast<const Image*>(&object)) {
+        collectImage(*image, toPixels, alpha * image->alpha());
+        return;
+    }
+    if (const auto* container = dynamic_cast<const DisplayContainer*>(&object)) {
+        const double innerAlpha = alpha * container->alpha();
+        for (const auto& child : container->allChildren()) {
+            collectObject(*child, child->transformationMatrix().then(toPixels), innerAlpha);
+        }
+    }
+}
+
+void Renderer::collectImage(const Image& image, const Matrix& toPixels, double alpha) {
+    const auto& texture = image.texture();
+    if (!texture || !texture->atlas || image.nativeWidth() <= 0 || image.nativeHeight() <= 0) {
+        return;
+    }
+    const auto& atlas = texture->atlas;
+    const double density = atlas->density();
+    const double pixelsPerUnit = std::sqrt(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
+    const bool halfSize = pixelsPerUnit > 0 && density / pixelsPerUnit >= halfSizeFromTexelsPerPixel;
+    const Rect frame = texture->frame;
+
+    const auto& grid = image.scale9Grid();
+    if (!grid) {
+        addQuad(atlas, halfSize, toPixels, {0, 0, image.nativeWidth(), image.nativeHeight()}, frame, image.color(),
+                alpha);
+        return;
+    }
+    const SliceAxis across =
+        sliceAxis(image.nativeWidth(), image.scaleX(), texture->width(), grid->x, grid->width, frame.x, density);
+    const SliceAxis down =
+        sliceAxis(image.nativeHeight(), image.scaleY(), texture->height(), grid->y, grid->height, frame.y, density);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect local{across.local[column], down.local[row], across.local[column + 1] - across.local[column],
+                             down.local[row + 1] - down.local[row]};
+            const Rect texels{across.texel[column], down.texel[row], across.texel[column + 1] - across.texel[column],
+                              down.texel[row + 1] - down.texel[row]};
+            if (local.width > 0 && local.height > 0) {
+                addQuad(atlas, halfSize, toPixels, local, texels, image.color(), alpha);
+            }
+        }
+    }
+}
+
+void Renderer::addQuad(const std::shared_ptr<const Atlas>& atlas, bool halfSize, const Matrix& toPixels, Rect local,
+                       Rect texels, std::uint32_t rgb, double alpha) {
+    const bool continuesBatch = !batches.empty() && batches.back().atlas->id() == atlas->id() &&
+                                batches.back().halfSize == halfSize && batches.back().vertexCount + 4 <= maxVertices;
+    if (!continuesBatch) {
+        batches.push_back({atlas, halfSize, static_cast<int>(vertices.size()), 0});
+    }
+    batches.back().vertexCount += 4;
+
+    const double atlasWidth = atlas->pixels().width();
+    const double atlasHeight = atlas->pixels().height();
+    const auto opacity = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    const auto corner = [&](double localX, double localY, double texelX, double texelY) {
+        const Point at = toPixels.apply({localX, localY});
+        vertices.push_back({static_cast<float>(at.x), static_cast<float>(at.y), channel(rgb, 16), channel(rgb, 8),
+                            channel(rgb, 0), opacity, static_cast<float>(texelX / atlasWidth),
+                            static_cast<float>(texelY / atlasHeight)});
+    };
+    corner(local.x, local.y, texels.x, texels.y);
+    corner(local.right(), local.y, texels.right(), texels.y);
+    corner(local.right(), local.bottom(), texels.right(), texels.bottom());
+    corner(local.x, local.bottom(), texels.x, texels.bottom());
+}
+
+void Renderer::draw(std::uint32_t clearColor) {
+    backend.clear(clearColor);
+    for (const Batch& batch : batches) {
+        const auto quads = static_cast<std::size_t>(batch.vertexCount / 4);
+        while (indices.size() < quads * 6) {
+            const int base = static_cast<int>(indices.size() / 6 * 4);
+            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+        backend.drawTriangles(batch.atlas, batch.halfSize,
+                              std::span(vertices).subspan(static_cast<std::size_t>(batch.firstVertex),
+                                                          static_cast<std::size_t>(batch.vertexCount)),
+                              std::span(indices).first(quads * 6));
+    }
+    shownVertices = vertices;
+    shownBatches = batches;
+    shownClearColor = clearColor;
+    hasShown = true;
+}
+
+} // namespace tally

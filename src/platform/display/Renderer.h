@@ -1,0 +1,65 @@
+// Walks the display list into one vertex buffer and draws it in as few calls as the atlases allow.
+#pragma once
+
+#include "platform/display/Geometry.h"
+#include "platform/display/RenderBackend.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace tally {
+
+class DisplayObject;
+class Image;
+class Stage;
+
+class Renderer {
+public:
+    explicit Renderer(RenderBackend& backend) : backend(backend) {}
+
+    /// The most vertices one draw call may take; a longer run of one atlas is split. At least 4.
+    [[nodiscard]] int vertexLimit() const { return maxVertices; }
+    void setVertexLimit(int limit);
+
+    /// Draws the stage scaled onto the viewport (pixels of the output) and shows it, unless the picture
+    /// would be the one already shown. Returns whether it showed a new picture.
+    bool render(const Stage& stage, const Rect& viewport);
+    /// Draws the stage as render() does and returns the picture, which is also shown.
+    [[nodiscard]] Bitmap renderToBitmap(const Stage& stage, const Rect& viewport);
+
+    /// Draw calls of the last picture built, for measuring.
+    [[nodiscard]] int drawCalls() const { return static_cast<int>(batches.size()); }
+
+private:
+    struct Batch {
+        std::shared_ptr<const Atlas> atlas;
+        bool halfSize = false;
+        int firstVertex = 0;
+        int vertexCount = 0;
+
+        friend bool operator==(const Batch& left, const Batch& right) {
+            return left.atlas->id() == right.atlas->id() && left.halfSize == right.halfSize &&
+                   left.firstVertex == right.firstVertex && left.vertexCount == right.vertexCount;
+        }
+    };
+
+    void collect(const Stage& stage, const Rect& viewport);
+    void collectObject(const DisplayObject& object, const Matrix& toPixels, double alpha);
+    void collectImage(const Image& image, const Matrix& toPixels, double alpha);
+    void addQuad(const std::shared_ptr<const Atlas>& atlas, bool halfSize, const Matrix& toPixels, Rect local,
+                 Rect texels, std::uint32_t rgb, double alpha);
+    void draw(std::uint32_t clearColor);
+
+    RenderBackend& backend;
+    int maxVertices = 65535;
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+    std::vector<int> indices;
+    std::vector<Vertex> shownVertices;
+    std::vector<Batch> shownBatches;
+    std::uint32_t shownClearColor = 0;
+    bool hasShown = false;
+};
+
+} // namespace tally

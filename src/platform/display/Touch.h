@@ -1,0 +1,54 @@
+// What a finger or the mouse is doing, as the display list tells its listeners.
+#pragma once
+
+#include "platform/display/Geometry.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace tally {
+
+class DisplayObject;
+
+enum class TouchPhase {
+    /// The pointer is over the stage without a press (a mouse).
+    hover,
+    began,
+    moved,
+    /// Held down without moving while another touch changed.
+    stationary,
+    ended,
+};
+
+[[nodiscard]] std::string_view phaseName(TouchPhase phase);
+
+struct Touch {
+    /// The same from press to release; the mouse is always 0.
+    int id = 0;
+    TouchPhase phase = TouchPhase::hover;
+    /// Stage coordinates in game units.
+    Point position;
+    Point previousPosition;
+    /// Seconds on the monotonic clock.
+    double timestamp = 0;
+    /// The touchable object under the press, kept until the finger lifts; for hover the object under the
+    /// pointer now. None when nothing was hit.
+    std::shared_ptr<DisplayObject> target;
+
+    /// True when the target is `object` or lies inside it.
+    [[nodiscard]] bool isInside(const DisplayObject& object) const;
+};
+
+/// Every touch that is down or hovering, in the order they started; sent to each object on the way from
+/// the changed touches' targets up to the stage, once per object.
+struct TouchEvent {
+    std::vector<Touch> touches;
+    double timestamp = 0;
+
+    /// The first touch whose target is `object` or lies inside it.
+    [[nodiscard]] const Touch* firstInside(const DisplayObject& object) const;
+    [[nodiscard]] std::vector<Touch> touchesInside(const DisplayObject& object) const;
+};
+
+} // namespace tally

@@ -1,0 +1,58 @@
+// Turns presses, moves and releases of the mouse and of fingers into touch events on the display list.
+#pragma once
+
+#include "platform/display/Geometry.h"
+#include "platform/display/Touch.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tally {
+
+class Stage;
+
+/// Positions are stage coordinates in game units, times are seconds. Each call is one event: the touches
+/// it changes keep their phase, the others that are down become stationary.
+class TouchProcessor {
+public:
+    /// Every listener call goes through `guard`, so that an error in one handler cannot stop the rest.
+    TouchProcessor(Stage& stage, std::function<void(const std::function<void()>&)> guard);
+
+    /// The mouse is touch 0; its hover touch turns into the press.
+    static constexpr int mouseId = 0;
+
+    void press(int id, Point position, double time);
+    /// A move of a touch that is not down is ignored.
+    void move(int id, Point position, double time);
+    void release(int id, Point position, double time);
+    /// The mouse moved without a button held.
+    void hover(Point position, double time);
+    /// The mouse left the window: its hover touch ends, and whatever it was over hears an event without it.
+    void leave(double time);
+    /// Lifts every touch at once, as when the window loses the input.
+    void releaseAll(double time);
+
+    [[nodiscard]] bool isDown(int id) const;
+
+private:
+    struct Record {
+        int id = 0;
+        TouchPhase phase = TouchPhase::hover;
+        Point position;
+        Point previousPosition;
+        double timestamp = 0;
+        std::weak_ptr<DisplayObject> target;
+    };
+
+    Record* find(int id);
+    [[nodiscard]] std::shared_ptr<DisplayObject> hitAt(Point position) const;
+    /// Sends the event to the targets of the changed records (and of the one the hover just left).
+    void dispatch(const std::vector<int>& changedIds, double time, std::shared_ptr<DisplayObject> alsoNotify);
+
+    Stage& stage;
+    std::function<void(const std::function<void()>&)> guard;
+    std::vector<Record> records;
+};
+
+} // namespace tally

@@ -1,0 +1,173 @@
+// SDL_RenderGeometry over atlas textures that are uploaded on first use and dropped with their atlas.
+#include "platform/sdl/SdlRenderBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <string>
+
+namespace tally {
+
+namespace {
+
+struct RendererDeleter {
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+};
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+struct TextureDeleter {
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+using TextureHandle = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+static_assert(sizeof(SDL_Color) == 4 && offsetof(Vertex, green) == offsetof(Vertex, red) + 1 &&
+                  offsetof(Vertex, alpha) == offsetof(Vertex, red) + 3,
+              "the vertex colour must read as an SDL_Color");
+
+} // namespace
+
+struct SdlRenderBackend::Resources {
+    struct Upload {
+        std::weak_ptr<const Atlas> atlas;
+        TextureHandle full;
+        TextureHandle half;
+        bool failed = false;
+    };
+
+    // The surface goes after the renderer that draws into it.
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
+    std::map<std::uint64_t, Upload> uploads;
+
+    SDL_Texture* textureFor(const std::shared_ptr<const Atlas>& atlas, bool halfSize) {
+        // Uploads of atlases that are gone are dropped here, so their memory does not wait for the end.
+        std::erase_if(uploads, [](const auto& entry) { return entry.second.atlas.expired(); });
+        Upload& upload = uploads[atlas->id()];
+        upload.atlas = atlas;
+        TextureHandle& handle = halfSize ? upload.half : upload.full;
+        if (!handle && !upload.failed) {
+            handle = upload_(halfSize ? atlas->halfSizePixels() : atlas->pixels());
+            upload.failed = !handle;
+            if (!handle) {
+                SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "atlas %s not uploaded: %s", atlas->name().c_str(),
+                            SDL_GetError());
+            }
+        }
+        return handle.get();
+    }
+
+    TextureHandle upload_(const Bitmap& pixels) const {
+        TextureHandle texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                pixels.width(), pixels.height()));
+        if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), pixels.pitch()) != 0) {
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        return texture;
+    }
+};
+
+SdlRenderBackend::SdlRenderBackend(std::unique_ptr<Resources> resources) : resources(std::move(resources)) {}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    // Textures belong to the renderer and must go first.
+    resources->uploads.clear();
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::offscreen(int width, int height) {
+    auto resources = std::make_unique<Resources>();
+    resources->surface.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32));
+    if (!resources->surface) {
+        return nullptr;
+    }
+    resources->renderer.reset(SDL_CreateSoftwareRenderer(resources->surface.get()));
+    if (!resources->renderer) {
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderBackend>(std::move(resources));
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::forWindow(SDL_Window* window) {
+    auto resources = std::make_unique<Resources>();
+    resources->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
+    if (!resources->renderer) {
+        resources->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!resources->renderer) {
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderBackend>(std::move(resources));
+}
+
+void SdlRenderBackend::resizeOffscreen(int width, int height) {
+    if (!resources->surface) {
+        return;
+    }
+    resources->uploads.clear();
+    resources->renderer.reset();
+    resources->surface.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32));
+    resources->renderer.reset(SDL_CreateSoftwareRenderer(resources->surface.get()));
+    redrawNeeded = true;
+}
+
+std::string SdlRenderBackend::rendererName() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(resources->renderer.get(), &info) == 0 && info.name ? info.name : "unknown";
+}
+
+int SdlRenderBackend::outputWidth() const {
+    int width = 0;
+    SDL_GetRendererOutputSize(resources->renderer.get(), &width, nullptr);
+    return width;
+}
+
+int SdlRenderBackend::outputHeight() const {
+    int height = 0;
+    SDL_GetRendererOutputSize(resources->renderer.get(), nullptr, &height);
+    return height;
+}
+
+void SdlRenderBackend::clear(std::uint32_t rgb) {
+    SDL_SetRenderDrawBlendMode(resources->renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(resources->renderer.get(), static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                           static_cast<Uint8>(rgb), 255);
+    SDL_RenderClear(resources->renderer.get());
+}
+
+void SdlRenderBackend::drawTriangles(const std::shared_ptr<const Atlas>& atlas, bool halfSize,
+                                     std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (vertices.empty() || indices.empty()) {
+        return;
+    }
+    SDL_Texture* texture = resources->textureFor(atlas, halfSize);
+    if (!texture) {
+        return;
+    }
+    const int stride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(resources->renderer.get(), texture, &vertices[0].x, stride,
+                          reinterpret_cast<const SDL_Color*>(&vertices[0].red), stride, &vertices[0].u, stride,
+                          static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                          sizeof(int));
+}
+
+Bitmap SdlRenderBackend::readPixels() {
+    Bitmap picture(outputWidth(), outputHeight());
+    if (!picture.isEmpty()) {
+        SDL_RenderReadPixels(resources->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.data(),
+                             picture.pitch());
+    }
+    return picture;
+}
+
+void SdlRenderBackend::present() {
+    SDL_RenderPresent(resources->renderer.get());
+    redrawNeeded = false;
+}
+
+} // namespace tally

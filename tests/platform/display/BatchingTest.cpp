@@ -1,0 +1,128 @@
+#include "platform/display/DisplayList.h"
+#include "platform/display/Image.h"
+#include "platform/loop/EventLoop.h"
+#include "support/TestArt.h"
+
+#include <gtest/gtest.h>
+
+namespace tally {
+namespace {
+
+/// Remembers the draw calls instead of drawing them.
+class RecordingBackend final : public RenderBackend {
+public:
+    struct Call {
+        std::uint64_t atlasId;
+        bool halfSize;
+        int vertices;
+    };
+    std::vector<Call> calls;
+    int presents = 0;
+    bool redraw = false;
+
+    int outputWidth() const override { return 100; }
+    int outputHeight() const override { return 100; }
+    void clear(std::uint32_t) override { calls.clear(); }
+    void drawTriangles(const std::shared_ptr<const Atlas>& atlas, bool halfSize, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override {
+        EXPECT_EQ(indices.size(), vertices.size() / 4 * 6);
+        calls.push_back({atlas->id(), halfSize, static_cast<int>(vertices.size())});
+    }
+    Bitmap readPixels() override { return {}; }
+    void present() override {
+        ++presents;
+        redraw = false;
+    }
+    bool needsRedraw() const override { return redraw; }
+};
+
+class BatchingTest : public ::testing::Test {
+protected:
+    ManualClock clock;
+    EventLoop loop{clock};
+    RecordingBackend backend;
+    DisplayList display{backend, loop};
+    std::shared_ptr<const Atlas> first = std::make_shared<const Atlas>("first", Bitmap(8, 8), 1.0);
+    std::shared_ptr<const Atlas> second = std::make_shared<const Atlas>("second", Bitmap(8, 8), 1.0);
+
+    std::shared_ptr<Image> add(const std::shared_ptr<const Atlas>& atlas) {
+        auto image = std::make_shared<Image>(testing::cut(atlas, {0, 0, 4, 4}));
+        display.stage().addChild(image);
+        return image;
+    }
+};
+
+TEST_F(BatchingTest, OneDrawCallPerRunOfOneAtlasWithinTheVertexLimit) {
+    add(first);
+    add(first);
+    auto nested = std::make_shared<DisplayContainer>();
+    display.stage().addChild(nested);
+    nested->addChild(std::make_shared<Image>(testing::cut(first, {0, 0, 2, 2})));
+    display.frame(0.016);
+    ASSERT_EQ(backend.calls.size(), 1U);
+    EXPECT_EQ(backend.calls[0].vertices, 12);
+
+    add(second);
+    add(first);
+    display.frame(0.016);
+    EXPECT_EQ(backend.calls.size(), 3U);
+
+    display.setVertexLimit(8);
+    display.frame(0.016);
+    EXPECT_EQ(backend.calls.size(), 4U) << "the first run of three quads splits into two calls";
+}
+
+TEST_F(BatchingTest, AnUnchangedFrameShowsNothingNew) {
+    auto image = add(first);
+    EXPECT_TRUE(display.frame(0.016));
+    EXPECT_FALSE(display.frame(0.016));
+    EXPECT_FALSE(display.frame(0.016));
+    EXPECT_EQ(backend.presents, 1);
+
+    image->setX(1);
+    EXPECT_TRUE(display.frame(0.016));
+    backend.redraw = true;
+    EXPECT_TRUE(display.frame(0.016)) << "a window that lost its picture is drawn again";
+    image->setColor(0x123456);
+    EXPECT_TRUE(display.frame(0.016));
+    EXPECT_EQ(backend.presents, 4);
+}
+
+TEST_F(BatchingTest, SmallOnScreenArtSamplesTheHalfSizeCopy) {
+    auto image = add(first);
+    display.stage().setStageSize(400, 400); // four units a pixel: the atlas's texels shrink fourfold
+    display.frame(0.016);
+    ASSERT_EQ(backend.calls.size(), 1U);
+    EXPECT_TRUE(backend.calls[0].halfSize);
+
+    image->setScale(4);
+    display.frame(0.016);
+    EXPECT_FALSE(backend.calls[0].halfSize);
+    EXPECT_EQ(first->halfSizePixels().width(), 4);
+}
+
+TEST_F(BatchingTest, AStoppedDisplayListNeitherTellsOfFramesNorDraws) {
+    add(first);
+    int frames = 0;
+    const auto listening = display.onFrame([&](double) { ++frames; });
+    display.stop();
+    EXPECT_FALSE(display.frame(0.016));
+    EXPECT_EQ(frames, 0);
+    EXPECT_EQ(backend.presents, 0);
+
+    display.start();
+    EXPECT_TRUE(display.frame(0.016));
+    EXPECT_EQ(frames, 1);
+}
+
+TEST_F(BatchingTest, AFrameListenerThatThrowsReachesTheErrorListenerAndTheFrameIsStillDrawn) {
+    add(first);
+    std::string reported;
+    loop.setUncaughtErrorListener([&](std::exception_ptr error) { reported = describeError(error); });
+    const auto failing = display.onFrame([](double) { throw std::runtime_error("broken frame"); });
+    EXPECT_TRUE(display.frame(0.016));
+    EXPECT_EQ(reported, "broken frame");
+}
+
+} // namespace
+} // namespace tally

@@ -1,0 +1,161 @@
+#include "platform/display/DisplayList.h"
+#include "platform/display/Image.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/sdl/SdlRenderBackend.h"
+#include "support/TestArt.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace tally {
+namespace {
+
+using testing::cut;
+using testing::paint;
+
+constexpr std::uint32_t red = 0xFF0000FF, green = 0x00FF00FF, blue = 0x0000FFFF, white = 0xFFFFFFFF;
+
+/// An 8 x 4 atlas at one pixel a unit: a white square on the left, and on the right a square of four
+/// colours (red, green / blue, clear) that shows which way it was turned.
+std::shared_ptr<const Atlas> makeAtlas() {
+    Bitmap pixels(8, 4);
+    paint(pixels, 0, 0, 4, 4, white);
+    paint(pixels, 4, 0, 2, 2, red);
+    paint(pixels, 6, 0, 2, 2, green);
+    paint(pixels, 4, 2, 2, 2, blue);
+    return std::make_shared<const Atlas>("art", std::move(pixels), 1.0);
+}
+
+/// Channels compared with a little slack: the software renderer rounds blends its own way.
+::testing::AssertionResult near(std::uint32_t actual, std::uint32_t expected) {
+    for (int shift = 8; shift < 32; shift += 8) {
+        const int a = static_cast<int>((actual >> shift) & 0xFF), e = static_cast<int>((expected >> shift) & 0xFF);
+        if (std::abs(a - e) > 3) {
+            return ::testing::AssertionFailure() << std::hex << "pixel 0x" << actual << ", expected 0x" << expected;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class DrawingTest : public ::testing::Test {
+protected:
+    ManualClock clock;
+    EventLoop loop{clock};
+    std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::offscreen(100, 100);
+    DisplayList display{*backend, loop};
+    std::shared_ptr<const Atlas> atlas = makeAtlas();
+    std::shared_ptr<const Texture> square = cut(atlas, {0, 0, 4, 4});
+    std::shared_ptr<const Texture> quarters = cut(atlas, {4, 0, 4, 4});
+
+    std::shared_ptr<Image> add(const std::shared_ptr<const Texture>& texture, double x, double y, double scale) {
+        auto image = std::make_shared<Image>(texture);
+        image->setPosition(x, y);
+        image->setScale(scale);
+        display.stage().addChild(image);
+        return image;
+    }
+    std::uint32_t at(const Bitmap& picture, int x, int y) const { return picture.pixel(x, y); }
+};
+
+TEST_F(DrawingTest, PlacesScalesAndTurnsImagesAboutTheirPivot) {
+    display.stage().setColor(0x000000);
+    add(square, 10, 20, 5); // covers 10..30 x 20..40
+    auto turned = add(quarters, 70, 50, 10);
+    turned->setPivot(2, 2); // the middle, so it covers 50..90 x 30..70 whichever way it is turned
+    turned->setRotation(std::numbers::pi / 2);
+
+    const Bitmap picture = display.drawToBitmap();
+    EXPECT_TRUE(near(at(picture, 11, 21), white));
+    EXPECT_TRUE(near(at(picture, 29, 39), white));
+    EXPECT_TRUE(near(at(picture, 31, 39), 0x000000FF));
+    EXPECT_TRUE(near(at(picture, 9, 21), 0x000000FF));
+    // A quarter turn clockwise: red goes from the top left to the top right, blue from the bottom left
+    // to the top left.
+    EXPECT_TRUE(near(at(picture, 80, 40), red));
+    EXPECT_TRUE(near(at(picture, 60, 40), blue));
+    EXPECT_TRUE(near(at(picture, 80, 60), green));
+    EXPECT_TRUE(near(at(picture, 60, 60), 0x000000FF));
+}
+
+TEST_F(DrawingTest, ScalesTheStageOntoTheViewportAndMapsTouchesBack) {
+    display.stage().setStageSize(50, 50);
+    display.setViewport({0, 0, 100, 100});
+    add(square, 10, 10, 2); // 10..18 units, 20..36 pixels
+
+    const Bitmap picture = display.drawToBitmap();
+    EXPECT_TRUE(near(at(picture, 21, 21), white));
+    EXPECT_TRUE(near(at(picture, 35, 35), white));
+    EXPECT_FALSE(near(at(picture, 37, 37), white));
+    EXPECT_EQ(display.pixelsToStage({36, 20}), (Point{18, 10}));
+}
+
+TEST_F(DrawingTest, TintAndAlphaMultiplyDownTheTree) {
+    display.stage().setColor(0x000000);
+    auto parent = std::make_shared<DisplayContainer>();
+    parent->setAlpha(0.5);
+    display.stage().addChild(parent);
+    auto tinted = std::make_shared<Image>(square);
+    tinted->setScale(10);
+    tinted->setColor(0xFF8000);
+    parent->addChild(tinted);
+    auto faint = add(square, 50, 50, 10);
+    faint->setAlpha(0.25);
+
+    const Bitmap picture = display.drawToBitmap();
+    EXPECT_TRUE(near(at(picture, 20, 20), 0x804000FF));
+    EXPECT_TRUE(near(at(picture, 70, 70), 0x404040FF));
+}
+
+TEST_F(DrawingTest, NineSliceKeepsItsBordersWhileTheMiddleStretches) {
+    // A 6 x 6 frame: a red border one pixel wide round a white middle.
+    Bitmap pixels(6, 6);
+    paint(pixels, 0, 0, 6, 6, red);
+    paint(pixels, 1, 1, 4, 4, white);
+    auto framed = std::make_shared<Texture>(Texture{
+        "panel", std::make_shared<const Atlas>("panel", pixels, 0.5), {0, 0, 6, 6}, {}, Texture::Insets{2, 2, 2, 2}});
+    // At half a pixel a unit the frame is 12 units wide with 2-unit borders; stretched to 80 x 40 units on
+    // a stage drawn at 1 pixel a unit, the borders stay 2 pixels wide.
+    auto panel = add(framed, 10, 10, 1);
+    panel->setWidth(80);
+    panel->setHeight(40);
+
+    const Bitmap picture = display.drawToBitmap();
+    EXPECT_TRUE(near(at(picture, 10, 30), red));
+    EXPECT_TRUE(near(at(picture, 11, 30), red));
+    EXPECT_TRUE(near(at(picture, 13, 30), white));
+    EXPECT_TRUE(near(at(picture, 87, 30), white));
+    EXPECT_TRUE(near(at(picture, 88, 30), red));
+    EXPECT_TRUE(near(at(picture, 50, 11), red));
+    EXPECT_TRUE(near(at(picture, 50, 13), white));
+    EXPECT_TRUE(near(at(picture, 50, 49), red));
+
+    panel->setScale9Grid(std::nullopt);
+    const Bitmap stretched = display.drawToBitmap();
+    EXPECT_TRUE(near(at(stretched, 13, 30), red)) << "without the grid the border stretches too";
+}
+
+TEST_F(DrawingTest, LaterChildrenDrawOverEarlierOnesUntilReordered) {
+    auto below = add(square, 20, 20, 10);
+    auto above = add(quarters, 30, 30, 10);
+    EXPECT_TRUE(near(at(display.drawToBitmap(), 35, 35), red));
+
+    display.stage().setChildIndex(*above, 0);
+    EXPECT_TRUE(near(at(display.drawToBitmap(), 35, 35), white));
+
+    below->setVisible(false);
+    EXPECT_TRUE(near(at(display.drawToBitmap(), 35, 35), red));
+}
+
+TEST_F(DrawingTest, MissingArtAndAnEmptyStageDrawOnlyTheBackground) {
+    display.stage().setColor(0x444444);
+    display.stage().addChild(std::make_shared<Image>());
+    EXPECT_TRUE(near(at(display.drawToBitmap(), 50, 50), 0x444444FF));
+
+    add(square, 0, 0, 100);
+    display.stage().setStageSize(0, 0);
+    EXPECT_TRUE(near(at(display.drawToBitmap(), 50, 50), 0x444444FF));
+}
+
+} // namespace
+} // namespace tally
