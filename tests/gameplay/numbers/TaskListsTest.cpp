@@ -1,20 +1,249 @@
-// Checks the built-in task lists: their keys, their order and that none is empty.
+// Checks the built-in task lists as a player meets them: every accepted phrase is worth the number shown, the
+// board never offers a second true answer it would refuse, and the lists keep the shape the game relies on.
 #include "gameplay/numbers/TaskLists.h"
 
+#include "gameplay/numbers/TaskListsReader.h"
+#include "platform/Text.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
 
 namespace tally {
 namespace {
 
-TEST(TaskLists, ComeInCatalogueOrderAndNoneIsEmpty) {
-    const std::vector<std::string> expected{"main_en", "quest_1_en", "quest_2_en", "quest_3_en", "bonus_en",
-                                            "main_uk", "quest_1_uk", "quest_2_uk", "quest_3_uk", "bonus_uk"};
-    std::vector<std::string> keys;
-    for (const auto& list : builtInTaskLists()) {
-        keys.push_back(list.key);
-        EXPECT_FALSE(list.tasks.empty()) << list.key;
+using testing::PhraseLanguage;
+
+const std::u16string tokenAlphabet = toUtf16("abcdefghijklmnopqrstuvwxyz-абвгґдеєжзиіїйклмнопрстуфхцчшщьюя'");
+
+std::vector<std::string> splitAt(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::stringstream stream{text};
+    std::string part;
+    while (std::getline(stream, part, separator)) {
+        parts.push_back(part);
     }
-    EXPECT_EQ(keys, expected);
+    if (!text.empty() && text.back() == separator) {
+        parts.emplace_back();
+    }
+    return parts;
+}
+
+/// The accepted phrases as the board gets them, the board phrase first.
+std::vector<std::string> acceptedPhrases(const TaskRecord& task) {
+    if (task.phrase) {
+        return splitAt(*task.phrase, '|');
+    }
+    std::vector<std::string> phrases;
+    for (const auto& expression : splitAt(task.mathexpr, '|')) {
+        phrases.push_back(testing::spellDigitRuns(expression));
+    }
+    return phrases;
+}
+
+std::vector<std::u16string> wordsOf(const std::string& phrase) {
+    std::vector<std::u16string> words;
+    for (const auto& word : splitAt(phrase, ' ')) {
+        words.push_back(toUtf16(word));
+    }
+    return words;
+}
+
+std::u16string letters(const std::string& phrase) {
+    std::u16string result;
+    for (const char16_t c : toUtf16(phrase)) {
+        if (c != u' ') {
+            result.push_back(c);
+        }
+    }
+    return result;
+}
+
+std::vector<std::size_t> wordLengths(const std::string& phrase) {
+    std::vector<std::size_t> lengths;
+    for (const auto& word : wordsOf(phrase)) {
+        lengths.push_back(word.size());
+    }
+    return lengths;
+}
+
+PhraseLanguage languageOf(const TaskList& list) {
+    return list.key.ends_with("_uk") ? PhraseLanguage::ukrainian : PhraseLanguage::english;
+}
+
+std::string describe(const TaskList& list, std::size_t index, const std::string& phrase) {
+    return list.key + " #" + std::to_string(index) + " \"" + phrase + "\"";
+}
+
+const TaskList& listOf(const std::string& key) {
+    const auto& lists = builtInTaskLists();
+    const auto found = std::find_if(lists.begin(), lists.end(), [&](const TaskList& l) { return l.key == key; });
+    EXPECT_NE(found, lists.end()) << key;
+    return *found;
+}
+
+/// Every phrase made by putting words of one length in each other's places: to the player these fit the
+/// same slots.
+std::set<std::string> reorderings(const std::string& phrase) {
+    const auto words = splitAt(phrase, ' ');
+    std::map<std::size_t, std::vector<std::size_t>> byLength;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        byLength[toUtf16(words[k]).size()].push_back(k);
+    }
+    std::vector<std::vector<std::size_t>> classes;
+    for (auto& [length, places] : byLength) {
+        if (places.size() > 1) {
+            classes.push_back(places);
+        }
+    }
+    std::set<std::string> result;
+    std::vector<std::string> current = words;
+    std::function<void(std::size_t)> walk = [&](std::size_t which) {
+        if (which == classes.size()) {
+            std::string joined;
+            for (const auto& word : current) {
+                joined += (joined.empty() ? "" : " ") + word;
+            }
+            result.insert(joined);
+            return;
+        }
+        const auto& places = classes[which];
+        std::vector<std::string> items;
+        for (const auto place : places) {
+            items.push_back(words[place]);
+        }
+        std::sort(items.begin(), items.end());
+        do {
+            for (std::size_t k = 0; k < places.size(); ++k) {
+                current[places[k]] = items[k];
+            }
+            walk(which + 1);
+        } while (std::next_permutation(items.begin(), items.end()));
+    };
+    walk(0);
+    return result;
+}
+
+TEST(TaskLists, RunInParallelInBothLanguagesWithTheirExplanationsAndHintsInPlace) {
+    for (const std::string sequence : {"main", "quest_1", "quest_2", "quest_3", "bonus"}) {
+        const auto& english = listOf(sequence + "_en");
+        const auto& ukrainian = listOf(sequence + "_uk");
+        ASSERT_EQ(english.tasks.size(), ukrainian.tasks.size()) << sequence;
+        for (std::size_t k = 0; k < english.tasks.size(); ++k) {
+            EXPECT_EQ(english.tasks[k].n, ukrainian.tasks[k].n) << sequence << " #" << k;
+            EXPECT_EQ(english.tasks[k].expl, ukrainian.tasks[k].expl) << sequence << " #" << k;
+            EXPECT_EQ(english.tasks[k].hint, ukrainian.tasks[k].hint) << sequence << " #" << k;
+        }
+    }
+    const auto& main = listOf("main_en").tasks;
+    EXPECT_EQ(main[0].hint, "TXID_MATHHINT_FIR");
+    EXPECT_EQ(main[1].hint, "TXID_MATHHINT_SEC");
+    EXPECT_EQ(main[2].hint, "TXID_MATHHINT_THI");
+    std::vector<int> explained;
+    for (const auto& task : main) {
+        if (task.expl) {
+            explained.push_back(task.n);
+        }
+    }
+    EXPECT_EQ(explained, (std::vector<int>{16, 27, 30, 32, 42, 53, 60}));
+}
+
+TEST(TaskLists, SpellEveryPhraseWithTokensOnlyAndFitTheBoard) {
+    for (const auto& list : builtInTaskLists()) {
+        for (std::size_t k = 0; k < list.tasks.size(); ++k) {
+            const auto phrases = acceptedPhrases(list.tasks[k]);
+            for (const auto& phrase : phrases) {
+                for (const char16_t c : toUtf16(phrase)) {
+                    EXPECT_TRUE(c == u' ' || tokenAlphabet.find(c) != std::u16string::npos)
+                        << describe(list, k, phrase) << " holds a character that gets no token";
+                }
+                const auto words = wordsOf(phrase);
+                EXPECT_TRUE(std::none_of(words.begin(), words.end(), [](const auto& w) { return w.empty(); }))
+                    << describe(list, k, phrase) << " needs single blanks between words";
+            }
+            const auto& board = phrases.front();
+            const auto boardLetters = letters(board);
+            std::map<char16_t, int> counts;
+            for (const char16_t c : boardLetters) {
+                ++counts[c];
+            }
+            const auto words = wordsOf(board);
+            const auto longest = std::max_element(words.begin(), words.end(),
+                                                  [](const auto& a, const auto& b) { return a.size() < b.size(); });
+            const auto mostRepeated = std::max_element(
+                counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+            const auto where = describe(list, k, board);
+            EXPECT_GE(boardLetters.size(), 3U) << where;
+            EXPECT_LE(boardLetters.size(), 58U) << where;
+            EXPECT_LE(toUtf16(board).size(), 69U) << where;
+            EXPECT_LE(counts.size(), 24U) << where;
+            EXPECT_LE(words.size(), 13U) << where;
+            EXPECT_LE(longest->size(), 13U) << where;
+            EXPECT_LE(mostRepeated->second, 14) << where;
+        }
+    }
+}
+
+TEST(TaskLists, AreWorthTheirNumberOnTheOnlyNaturalReading) {
+    for (const auto& list : builtInTaskLists()) {
+        for (std::size_t k = 0; k < list.tasks.size(); ++k) {
+            const auto& task = list.tasks[k];
+            for (const auto& phrase : acceptedPhrases(task)) {
+                const auto reading = testing::readPhrase(phrase, languageOf(list));
+                EXPECT_TRUE(reading.isWorth(task.n)) << describe(list, k, phrase) << " is not worth " << task.n << ": "
+                                                     << ::testing::PrintToString(reading.values);
+            }
+        }
+    }
+}
+
+TEST(TaskLists, AcceptEveryTrueReorderingThatFitsTheSlots) {
+    for (const auto& list : builtInTaskLists()) {
+        for (std::size_t k = 0; k < list.tasks.size(); ++k) {
+            const auto& task = list.tasks[k];
+            const auto phrases = acceptedPhrases(task);
+            const auto& board = phrases.front();
+            for (std::size_t a = 1; a < phrases.size(); ++a) {
+                EXPECT_NE(phrases[a], board) << describe(list, k, board);
+                EXPECT_EQ(wordLengths(phrases[a]), wordLengths(board))
+                    << describe(list, k, phrases[a]) << " does not fit the board's slots";
+                auto mine = letters(phrases[a]);
+                auto boards = letters(board);
+                std::sort(mine.begin(), mine.end());
+                std::sort(boards.begin(), boards.end());
+                EXPECT_EQ(mine, boards) << describe(list, k, phrases[a]) << " needs other tokens";
+            }
+            for (const auto& reordered : reorderings(board)) {
+                if (std::find(phrases.begin(), phrases.end(), reordered) != phrases.end()) {
+                    continue;
+                }
+                EXPECT_FALSE(testing::readPhrase(reordered, languageOf(list)).isWorth(task.n))
+                    << describe(list, k, board) << " would refuse the true \"" << reordered << "\"";
+            }
+        }
+    }
+}
+
+TEST(TaskLists, NeverRepeatAPhraseNorRunOneTemplateWithOtherNumbers) {
+    for (const auto& list : builtInTaskLists()) {
+        std::set<std::string> seen;
+        std::string previousTemplate;
+        for (std::size_t k = 0; k < list.tasks.size(); ++k) {
+            const auto phrases = acceptedPhrases(list.tasks[k]);
+            for (const auto& phrase : phrases) {
+                EXPECT_TRUE(seen.insert(phrase).second) << describe(list, k, phrase) << " comes twice";
+            }
+            const auto shape = testing::phraseTemplate(phrases.front(), languageOf(list));
+            if (shape != "#") {
+                EXPECT_NE(shape, previousTemplate) << describe(list, k, phrases.front()) << " repeats the task before";
+            }
+            previousTemplate = shape;
+        }
+    }
 }
 
 } // namespace

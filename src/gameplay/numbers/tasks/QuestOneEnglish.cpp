@@ -5,7 +5,7 @@ namespace tally::tasks {
 
 std::vector<TaskRecord> questOneEnglish() {
     return {
-        {.n = 1, .mathexpr = "9 minus 8"},
+        {.n = 1, .mathexpr = "nine minus eight"},
     };
 }
 

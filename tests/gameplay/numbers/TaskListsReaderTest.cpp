@@ -1,0 +1,1269 @@
+// Reads task phrases in English and Ukrainian into every value they can naturally mean, and checks that the
+// reader tells right readings from wrong and ambiguous ones.
+#include "gameplay/numbers/TaskListsReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <numeric>
+#include <sstream>
+
+namespace tally::testing {
+namespace {
+
+using Words = std::vector<std::string>;
+
+constexpr double tolerance = 1e-9;
+
+bool isWhole(double value) {
+    return std::isfinite(value) && std::abs(value - std::round(value)) < tolerance;
+}
+
+// One way of reading the words from a position up to `end`.
+struct Parse {
+    std::size_t end = 0;
+    double value = 0;
+    // It ends in an argument that further words could extend ("square root of nine"): another operation
+    // after it would leave the listener guessing where that argument stops.
+    bool openEnded = false;
+    bool endsWithPostfix = false;
+};
+using Parses = std::vector<Parse>;
+
+struct Count {
+    std::size_t end = 0;
+    long long value = 0;
+};
+using Counts = std::vector<Count>;
+
+using Values = std::vector<double>;
+using Apply = std::function<std::optional<double>(const Values&)>;
+
+// A pattern element: literal words ("a|b" for alternatives, a trailing "?" when it may be left out), or one
+// of the marks below for a captured value.
+constexpr std::string_view cardinalMark = "#num";
+constexpr std::string_view ordinalMark = "#ord";
+constexpr std::string_view denominatorMark = "#den";
+constexpr std::string_view operandMark = "#arg";
+constexpr std::string_view listMark = "#list";
+
+struct Construct {
+    Words pattern;
+    Apply apply;
+};
+
+struct Infix {
+    Words words;
+    char operation;
+};
+
+struct Lexicon {
+    std::vector<Infix> infixes;
+    std::vector<Construct> primaries;
+    std::vector<Construct> postfixes; // the operand they follow is the first captured value
+    Words listJoiner;                 // the word before the last item of a list
+    Words fillers;                    // words that may stand before a primary
+    bool fillersOnlyBeforeNumbers = false;
+    std::function<Counts(const Words&, std::size_t)> cardinals;
+    std::function<std::optional<int>(const std::string&)> ordinal;
+    std::function<std::optional<int>(const std::string&)> denominator;
+};
+
+std::optional<double> factorial(double value) {
+    if (!isWhole(value) || value < 0 || value > 20) {
+        return std::nullopt;
+    }
+    double result = 1;
+    for (int k = 2; k <= std::lround(value); ++k) {
+        result *= k;
+    }
+    return result;
+}
+
+bool isPrime(long long value) {
+    if (value < 2) {
+        return false;
+    }
+    for (long long d = 2; d * d <= value; ++d) {
+        if (value % d == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<double> nthPrime(double index) {
+    if (!isWhole(index) || index < 1 || index > 1000) {
+        return std::nullopt;
+    }
+    long long found = 0;
+    for (long long candidate = 2;; ++candidate) {
+        if (isPrime(candidate) && ++found == std::llround(index)) {
+            return static_cast<double>(candidate);
+        }
+    }
+}
+
+std::optional<long long> whole(double value) {
+    if (!isWhole(value) || std::abs(value) > 1e12) {
+        return std::nullopt;
+    }
+    return std::llround(value);
+}
+
+std::optional<double> divisorCount(double value) {
+    const auto n = whole(value);
+    if (!n || *n < 1) {
+        return std::nullopt;
+    }
+    double count = 0;
+    for (long long d = 1; d <= *n; ++d) {
+        count += *n % d == 0 ? 1 : 0;
+    }
+    return count;
+}
+
+std::optional<std::string> decimalDigits(double value) {
+    const auto n = whole(value);
+    if (!n || *n < 0) {
+        return std::nullopt;
+    }
+    return std::to_string(*n);
+}
+
+std::optional<double> gcdOf(const Values& values) {
+    long long result = 0;
+    for (const double value : values) {
+        const auto n = whole(value);
+        if (!n || *n <= 0) {
+            return std::nullopt;
+        }
+        result = std::gcd(result, *n);
+    }
+    return static_cast<double>(result);
+}
+
+std::optional<double> lcmOf(const Values& values) {
+    long long result = 1;
+    for (const double value : values) {
+        const auto n = whole(value);
+        if (!n || *n <= 0) {
+            return std::nullopt;
+        }
+        result = std::lcm(result, *n);
+    }
+    return static_cast<double>(result);
+}
+
+std::optional<double> checked(double value) {
+    return std::isfinite(value) ? std::optional<double>{value} : std::nullopt;
+}
+
+Apply unary(std::function<double(double)> f, std::function<bool(double)> inDomain = nullptr) {
+    return [f = std::move(f), inDomain = std::move(inDomain)](const Values& v) -> std::optional<double> {
+        if (inDomain && !inDomain(v.back())) {
+            return std::nullopt;
+        }
+        return checked(f(v.back()));
+    };
+}
+
+bool notNegative(double x) {
+    return x >= 0;
+}
+
+double radians(double degrees) {
+    return degrees * std::numbers::pi / 180;
+}
+
+// Sine and cosine of whole degrees are read exactly, so that "cosine of ninety degrees" is zero.
+double cleaned(double value) {
+    return std::abs(value - std::round(value)) < 1e-12 ? std::round(value) : value;
+}
+
+std::optional<double> root(double degree, double radicand) {
+    if (!isWhole(degree) || degree < 2 || (radicand < 0 && std::llround(degree) % 2 == 0)) {
+        return std::nullopt;
+    }
+    const double magnitude = std::pow(std::abs(radicand), 1 / degree);
+    const double rounded = std::round(magnitude);
+    const double result = std::abs(std::pow(rounded, degree) - std::abs(radicand)) < 1e-9 ? rounded : magnitude;
+    return radicand < 0 ? -result : result;
+}
+
+std::optional<double> power(double base, double exponent) {
+    if (base == 0 && exponent <= 0) {
+        return std::nullopt;
+    }
+    return checked(std::pow(base, exponent));
+}
+
+std::optional<double> logarithm(double value, double base) {
+    if (value <= 0 || base <= 0 || base == 1) {
+        return std::nullopt;
+    }
+    const double result = std::log(value) / std::log(base);
+    return checked(std::abs(result - std::round(result)) < 1e-12 ? std::round(result) : result);
+}
+
+std::optional<double> mean(const Values& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+std::optional<double> geometricMean(const Values& values) {
+    double product = 1;
+    for (const double value : values) {
+        if (value <= 0) {
+            return std::nullopt;
+        }
+        product *= value;
+    }
+    const double result = std::pow(product, 1.0 / static_cast<double>(values.size()));
+    return std::abs(result - std::round(result)) < 1e-9 ? std::round(result) : result;
+}
+
+std::optional<double> sum(const Values& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0);
+}
+
+std::optional<double> consecutiveSum(const Values& v) {
+    if (v[1] < v[0] || v[1] - v[0] > 100000) {
+        return std::nullopt;
+    }
+    return (v[0] + v[1]) * (v[1] - v[0] + 1) / 2;
+}
+
+std::optional<double> product(const Values& values) {
+    return std::accumulate(values.begin(), values.end(), 1.0, std::multiplies<>{});
+}
+
+std::optional<double> ratio(const Values& v) {
+    return v[1] == 0 ? std::nullopt : std::optional<double>{v[0] / v[1]};
+}
+
+std::optional<double> difference(const Values& v) {
+    return v[0] - v[1];
+}
+
+std::optional<double> digitSum(const Values& v) {
+    const auto digits = decimalDigits(v.back());
+    if (!digits) {
+        return std::nullopt;
+    }
+    double total = 0;
+    for (const char c : *digits) {
+        total += c - '0';
+    }
+    return total;
+}
+
+std::optional<double> digitCount(const Values& v) {
+    const auto digits = decimalDigits(v.back());
+    return digits ? std::optional<double>{static_cast<double>(digits->size())} : std::nullopt;
+}
+
+std::optional<double> lastDigit(const Values& v) {
+    const auto digits = decimalDigits(v.back());
+    return digits ? std::optional<double>{digits->back() - '0'} : std::nullopt;
+}
+
+std::optional<double> firstDigit(const Values& v) {
+    const auto digits = decimalDigits(v.back());
+    return digits ? std::optional<double>{digits->front() - '0'} : std::nullopt;
+}
+
+std::optional<double> primesBelow(const Values& v) {
+    const auto n = whole(v.back());
+    if (!n || *n < 0 || *n > 100000) {
+        return std::nullopt;
+    }
+    double count = 0;
+    for (long long k = 2; k < *n; ++k) {
+        count += isPrime(k) ? 1 : 0;
+    }
+    return count;
+}
+
+std::optional<double> fraction(const Values& v) {
+    return v[1] == 0 ? std::nullopt : std::optional<double>{v[0] / v[1]};
+}
+
+std::optional<double> fractionOf(const Values& v) {
+    return v[1] == 0 ? std::nullopt : std::optional<double>{v[0] / v[1] * v[2]};
+}
+
+std::optional<double> unitFractionOf(const Values& v) {
+    return v[0] == 0 ? std::nullopt : std::optional<double>{v[1] / v[0]};
+}
+
+std::optional<double> percentOf(const Values& v) {
+    return v[0] / 100 * v[1];
+}
+
+Apply constant(double value) {
+    return [value](const Values&) { return std::optional<double>{value}; };
+}
+
+Apply sine(bool inDegrees) {
+    return unary([inDegrees](double x) { return cleaned(std::sin(inDegrees ? radians(x) : x)); });
+}
+
+Apply cosine(bool inDegrees) {
+    return unary([inDegrees](double x) { return cleaned(std::cos(inDegrees ? radians(x) : x)); });
+}
+
+Apply tangent(bool inDegrees) {
+    return [inDegrees](const Values& v) -> std::optional<double> {
+        const double angle = inDegrees ? radians(v.back()) : v.back();
+        if (std::abs(std::cos(angle)) < 1e-12) {
+            return std::nullopt;
+        }
+        return cleaned(std::tan(angle));
+    };
+}
+
+std::vector<std::string> alternativesOf(const std::string& element) {
+    std::vector<std::string> result;
+    std::string text = element;
+    if (!text.empty() && text.back() == '?') {
+        text.pop_back();
+    }
+    std::stringstream stream{text};
+    std::string item;
+    while (std::getline(stream, item, '|')) {
+        result.push_back(item);
+    }
+    return result;
+}
+
+class Reader {
+public:
+    Reader(const Words& words, const Lexicon& lexicon) : words{words}, lexicon{lexicon} {}
+
+    PhraseReading read() {
+        PhraseReading reading;
+        for (const double value : chains(0)) {
+            const bool known = std::any_of(reading.values.begin(), reading.values.end(),
+                                           [value](double v) { return std::abs(v - value) < 1e-7; });
+            if (!known) {
+                reading.values.push_back(value);
+            }
+        }
+        return reading;
+    }
+
+private:
+    struct Match {
+        std::size_t end = 0;
+        Values captured;
+        bool openEnded = false;
+        bool endsWithPostfix = false;
+    };
+
+    struct Chain {
+        std::size_t end = 0;
+        Values operands;
+        std::string operations;
+    };
+
+    bool wordIs(std::size_t at, const std::string& element) const {
+        if (at >= words.size()) {
+            return false;
+        }
+        const auto choices = alternativesOf(element);
+        return std::find(choices.begin(), choices.end(), words[at]) != choices.end();
+    }
+
+    std::optional<std::size_t> literals(std::size_t at, const Words& pattern) const {
+        for (const auto& element : pattern) {
+            if (wordIs(at, element)) {
+                ++at;
+            } else if (element.back() != '?') {
+                return std::nullopt;
+            }
+        }
+        return at;
+    }
+
+    // Every chain of operands and infix operations that starts at `at` and ends at the last word, worked
+    // out by the usual rules; those whose grouping a listener would have to guess are left out.
+    Values chains(std::size_t at) {
+        std::vector<Chain> found;
+        for (const auto& first : operands(at)) {
+            extend(Chain{first.end, {first.value}, ""}, first.openEnded, found);
+        }
+        Values values;
+        for (const auto& chain : found) {
+            if (chain.end != words.size()) {
+                continue;
+            }
+            if (const auto value = evaluate(chain)) {
+                values.push_back(*value);
+            }
+        }
+        return values;
+    }
+
+    void extend(const Chain& chain, bool lastIsOpen, std::vector<Chain>& found) {
+        found.push_back(chain);
+        if (lastIsOpen) {
+            return;
+        }
+        for (const auto& infix : lexicon.infixes) {
+            const auto next = literals(chain.end, infix.words);
+            if (!next) {
+                continue;
+            }
+            for (const auto& operand : operands(*next)) {
+                Chain longer = chain;
+                longer.end = operand.end;
+                longer.operands.push_back(operand.value);
+                longer.operations.push_back(infix.operation);
+                extend(longer, operand.openEnded, found);
+            }
+        }
+    }
+
+    static std::optional<double> evaluate(const Chain& chain) {
+        const std::string& ops = chain.operations;
+        if (ops.empty()) {
+            return chain.operands[0];
+        }
+        const bool additive = ops.find_first_of("*/") == std::string::npos;
+        const bool multiplicative = ops.find_first_of("+-<>") == std::string::npos;
+        if (!additive && !multiplicative) {
+            return std::nullopt;
+        }
+        const bool alone = ops.size() == 1;
+        if (!alone && ops.find_first_of("/<>") != std::string::npos) {
+            return std::nullopt;
+        }
+        if (ops.find('-') != std::string::npos && ops.find('-') != ops.size() - 1) {
+            return std::nullopt;
+        }
+        double result = chain.operands[0];
+        for (std::size_t k = 0; k < ops.size(); ++k) {
+            const double right = chain.operands[k + 1];
+            switch (ops[k]) {
+            case '+':
+            case '>':
+                result += right;
+                break;
+            case '-':
+                result -= right;
+                break;
+            case '<':
+                result = right - result;
+                break;
+            case '*':
+                result *= right;
+                break;
+            case '/':
+                if (right == 0) {
+                    return std::nullopt;
+                }
+                result /= right;
+                break;
+            default:
+                return std::nullopt;
+            }
+        }
+        return result;
+    }
+
+    const Parses& operands(std::size_t at) {
+        if (const auto known = operandCache.find(at); known != operandCache.end()) {
+            return known->second;
+        }
+        Parses result;
+        for (const auto& primary : primaries(at)) {
+            addWithPostfixes(primary, result);
+        }
+        return operandCache[at] = std::move(result);
+    }
+
+    void addWithPostfixes(const Parse& parse, Parses& result) {
+        result.push_back(parse);
+        if (parse.openEnded) {
+            return;
+        }
+        for (const auto& postfix : lexicon.postfixes) {
+            for (const auto& match : matches(postfix.pattern, 0, parse.end, {parse.value})) {
+                if (const auto value = postfix.apply(match.captured)) {
+                    addWithPostfixes(Parse{match.end, *value, match.openEnded, true}, result);
+                }
+            }
+        }
+    }
+
+    Parses primaries(std::size_t at) {
+        Parses result;
+        if (at >= words.size()) {
+            return result;
+        }
+        if (wordIsAny(at, lexicon.fillers)) {
+            for (const auto& parse : primaries(at + 1)) {
+                if (!lexicon.fillersOnlyBeforeNumbers || parse.end == at + 2 || isCardinalSpan(at + 1, parse)) {
+                    result.push_back(parse);
+                }
+            }
+        }
+        for (const auto& count : lexicon.cardinals(words, at)) {
+            result.push_back(Parse{count.end, static_cast<double>(count.value)});
+        }
+        for (const auto& construct : lexicon.primaries) {
+            for (const auto& match : matches(construct.pattern, 0, at, {})) {
+                if (const auto value = construct.apply(match.captured)) {
+                    result.push_back(Parse{match.end, *value, match.openEnded, false});
+                }
+            }
+        }
+        return result;
+    }
+
+    bool wordIsAny(std::size_t at, const Words& choices) const {
+        return at < words.size() && std::find(choices.begin(), choices.end(), words[at]) != choices.end();
+    }
+
+    bool isCardinalSpan(std::size_t at, const Parse& parse) const {
+        const auto counts = lexicon.cardinals(words, at);
+        return std::any_of(counts.begin(), counts.end(), [&](const Count& c) { return c.end == parse.end; });
+    }
+
+    std::vector<Match> matches(const Words& pattern, std::size_t element, std::size_t at, const Values& captured) {
+        if (element == pattern.size()) {
+            return {Match{at, captured}};
+        }
+        const std::string& mark = pattern[element];
+        const bool last = element + 1 == pattern.size();
+        std::vector<Match> result;
+        const auto continueWith = [&](std::size_t end, const Values& more, bool open, bool postfix) {
+            Values next = captured;
+            next.insert(next.end(), more.begin(), more.end());
+            for (auto match : matches(pattern, element + 1, end, next)) {
+                if (last) {
+                    match.openEnded = open;
+                    match.endsWithPostfix = postfix;
+                }
+                result.push_back(std::move(match));
+            }
+        };
+        if (mark == cardinalMark) {
+            for (const auto& count : lexicon.cardinals(words, at)) {
+                continueWith(count.end, {static_cast<double>(count.value)}, true, false);
+            }
+        } else if (mark == ordinalMark || mark == denominatorMark) {
+            const auto& reader = mark == ordinalMark ? lexicon.ordinal : lexicon.denominator;
+            if (at < words.size()) {
+                if (const auto value = reader(words[at])) {
+                    continueWith(at + 1, {static_cast<double>(*value)}, false, false);
+                }
+            }
+        } else if (mark == operandMark) {
+            for (const auto& operand : operands(at)) {
+                if (last && operand.endsWithPostfix) {
+                    continue;
+                }
+                continueWith(operand.end, {operand.value}, true, false);
+            }
+        } else if (mark == listMark) {
+            for (const auto& list : lists(at)) {
+                continueWith(list.end, list.captured, true, false);
+            }
+        } else {
+            if (wordIs(at, mark)) {
+                continueWith(at + 1, {}, false, false);
+            }
+            if (mark.back() == '?') {
+                for (auto match : matches(pattern, element + 1, at, captured)) {
+                    result.push_back(std::move(match));
+                }
+            }
+        }
+        return result;
+    }
+
+    // "A and B", "A B and C", "A B C and D": the items before the joiner must not be open-ended, or the
+    // listener could not tell where one stops.
+    std::vector<Match> lists(std::size_t at) {
+        std::vector<Match> result;
+        std::function<void(std::size_t, Values)> more = [&](std::size_t from, Values items) {
+            if (items.size() >= 4) {
+                return;
+            }
+            for (const auto& item : operands(from)) {
+                Values withItem = items;
+                withItem.push_back(item.value);
+                if (const auto joined = literals(item.end, lexicon.listJoiner); joined && !item.openEnded) {
+                    for (const auto& lastItem : operands(*joined)) {
+                        if (lastItem.endsWithPostfix) {
+                            continue;
+                        }
+                        Values all = withItem;
+                        all.push_back(lastItem.value);
+                        result.push_back(Match{lastItem.end, all, true, false});
+                    }
+                }
+                if (!item.openEnded) {
+                    more(item.end, withItem);
+                }
+            }
+        };
+        more(at, {});
+        return result;
+    }
+
+    const Words& words;
+    const Lexicon& lexicon;
+    std::map<std::size_t, Parses> operandCache;
+};
+
+// English -------------------------------------------------------------------------------------------------
+
+const std::vector<std::string> englishUnits{
+    "zero", "one",    "two",    "three",    "four",     "five",    "six",     "seven",     "eight",    "nine",
+    "ten",  "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+const std::vector<std::string> englishTens{"twenty", "thirty",  "forty",  "fifty",
+                                           "sixty",  "seventy", "eighty", "ninety"};
+const std::vector<std::string> englishOrdinals{"first",   "second", "third", "fourth", "fifth",    "sixth",
+                                               "seventh", "eighth", "ninth", "tenth",  "eleventh", "twelfth"};
+
+std::optional<int> englishBelowHundred(const std::string& word) {
+    for (int k = 0; k < 20; ++k) {
+        if (word == englishUnits[k]) {
+            return k;
+        }
+    }
+    for (int t = 0; t < 8; ++t) {
+        if (word == englishTens[t]) {
+            return 20 + 10 * t;
+        }
+        const std::string prefix = englishTens[t] + "-";
+        if (word.starts_with(prefix)) {
+            const std::string unit = word.substr(prefix.size());
+            for (int u = 1; u < 10; ++u) {
+                if (unit == englishUnits[u]) {
+                    return 20 + 10 * t + u;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+Counts englishBelowThousand(const Words& words, std::size_t at, bool allowZero) {
+    Counts result;
+    const auto word = [&](std::size_t k) { return k < words.size() ? words[k] : std::string{}; };
+    const auto small = englishBelowHundred(word(at));
+    if (!small || (*small == 0 && !allowZero)) {
+        return result;
+    }
+    result.push_back({at + 1, *small});
+    if (*small >= 1 && *small <= 9 && word(at + 1) == "hundred") {
+        const long long hundreds = *small * 100LL;
+        result.push_back({at + 2, hundreds});
+        if (word(at + 2) == "and") {
+            if (const auto rest = englishBelowHundred(word(at + 3)); rest && *rest > 0) {
+                result.push_back({at + 4, hundreds + *rest});
+            }
+        }
+    }
+    return result;
+}
+
+Counts englishCardinals(const Words& words, std::size_t at) {
+    Counts result = englishBelowThousand(words, at, true);
+    const Counts firsts = result;
+    for (const auto& first : firsts) {
+        if (first.value == 0 || first.end >= words.size() || words[first.end] != "thousand") {
+            continue;
+        }
+        const long long thousands = first.value * 1000;
+        result.push_back({first.end + 1, thousands});
+        for (const auto& rest : englishBelowThousand(words, first.end + 1, false)) {
+            result.push_back({rest.end, thousands + rest.value});
+        }
+    }
+    return result;
+}
+
+std::optional<int> englishOrdinal(const std::string& word) {
+    if (word == "zero" || word == "zeroth") {
+        return 0;
+    }
+    for (int k = 0; k < 12; ++k) {
+        if (word == englishOrdinals[k]) {
+            return k + 1;
+        }
+    }
+    for (int k = 13; k < 20; ++k) {
+        if (word == englishUnits[k] + "th") {
+            return k;
+        }
+    }
+    for (int t = 0; t < 8; ++t) {
+        const std::string& tens = englishTens[t];
+        if (word == tens.substr(0, tens.size() - 1) + "ieth") {
+            return 20 + 10 * t;
+        }
+        const std::string prefix = tens + "-";
+        if (word.starts_with(prefix)) {
+            const std::string unit = word.substr(prefix.size());
+            for (int u = 0; u < 9; ++u) {
+                if (unit == englishOrdinals[u]) {
+                    return 20 + 10 * t + u + 1;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> englishDenominator(const std::string& word) {
+    if (word == "half" || word == "halves") {
+        return 2;
+    }
+    if (word == "quarter" || word == "quarters") {
+        return 4;
+    }
+    const std::string singular = word.ends_with("s") ? word.substr(0, word.size() - 1) : word;
+    const auto ordinal = englishOrdinal(singular);
+    if (ordinal && *ordinal >= 3) {
+        return ordinal;
+    }
+    return std::nullopt;
+}
+
+Lexicon makeEnglish() {
+    Lexicon lexicon;
+    lexicon.infixes = {{{"plus"}, '+'},          {{"minus"}, '-'}, {{"times"}, '*'},        {{"multiplied", "by"}, '*'},
+                       {{"divided", "by"}, '/'}, {{"over"}, '/'},  {{"more", "than"}, '>'}, {{"less", "than"}, '<'}};
+    lexicon.listJoiner = {"and"};
+    lexicon.fillers = {"the"};
+    lexicon.cardinals = englishCardinals;
+    lexicon.ordinal = englishOrdinal;
+    lexicon.denominator = englishDenominator;
+    lexicon.postfixes = {
+        {{"squared"}, [](const Values& v) { return checked(v[0] * v[0]); }},
+        {{"cubed"}, [](const Values& v) { return checked(v[0] * v[0] * v[0]); }},
+        {{"factorial"}, [](const Values& v) { return factorial(v[0]); }},
+        {{"to", "the", "#ord", "power"}, [](const Values& v) { return power(v[0], v[1]); }},
+        {{"to", "the", "power", "of", "#num"}, [](const Values& v) { return power(v[0], v[1]); }},
+    };
+    lexicon.primaries = {
+        {{"e"}, constant(std::numbers::e)},
+        {{"#num", "point", "#num"},
+         [](const Values& v) -> std::optional<double> {
+             if (v[1] < 0 || v[1] > 9) {
+                 return std::nullopt;
+             }
+             return v[0] + v[1] / 10;
+         }},
+        {{"#num", "#den"}, fraction},
+        {{"#num", "#den", "of", "#arg"}, fractionOf},
+        {{"a", "#den", "of", "#arg"}, unitFractionOf},
+        {{"#den", "of", "#arg"}, unitFractionOf},
+        {{"#num", "percent", "of", "#arg"}, percentOf},
+        {{"#ord", "prime", "number?"}, [](const Values& v) { return nthPrime(v[0]); }},
+        {{"smallest", "prime", "number?"}, constant(2)},
+        {{"smallest", "odd", "prime", "number?"}, constant(3)},
+        {{"only", "even", "prime", "number?"}, constant(2)},
+        {{"number", "of", "even", "primes|prime"}, constant(1)},
+        {{"square", "root", "of", "#arg"}, unary([](double x) { return root(2, x).value_or(NAN); }, notNegative)},
+        {{"cube", "root", "of", "#arg"}, unary([](double x) { return root(3, x).value_or(NAN); })},
+        {{"#ord", "root", "of", "#arg"}, [](const Values& v) { return root(v[0], v[1]); }},
+        {{"square", "of", "#arg"}, unary([](double x) { return x * x; })},
+        {{"cube", "of", "#arg"}, unary([](double x) { return x * x * x; })},
+        {{"twice", "#arg"}, unary([](double x) { return 2 * x; })},
+        {{"factorial", "of", "#arg"}, [](const Values& v) { return factorial(v.back()); }},
+        {{"negative", "#arg"}, unary([](double x) { return -x; })},
+        {{"cosine", "of", "#num", "degrees|degree"}, cosine(true)},
+        {{"sine", "of", "#num", "degrees|degree"}, sine(true)},
+        {{"tangent", "of", "#num", "degrees|degree"}, tangent(true)},
+        {{"cosine", "of", "#num"}, cosine(false)},
+        {{"sine", "of", "#num"}, sine(false)},
+        {{"tangent", "of", "#num"}, tangent(false)},
+        {{"natural", "logarithm", "of", "#arg"}, [](const Values& v) { return logarithm(v.back(), std::numbers::e); }},
+        {{"binary", "logarithm", "of", "#arg"}, [](const Values& v) { return logarithm(v.back(), 2); }},
+        {{"decimal|common", "logarithm", "of", "#arg"}, [](const Values& v) { return logarithm(v.back(), 10); }},
+        {{"logarithm", "of", "#arg", "to", "the?", "base", "#arg"},
+         [](const Values& v) { return logarithm(v[0], v[1]); }},
+        {{"base", "#num", "logarithm", "of", "#arg"}, [](const Values& v) { return logarithm(v[1], v[0]); }},
+        {{"sum", "of", "#list"}, sum},
+        {{"sum", "of", "the", "squares", "of", "#list"},
+         [](const Values& v) {
+             Values squares;
+             for (const double x : v) {
+                 squares.push_back(x * x);
+             }
+             return sum(squares);
+         }},
+        {{"product", "of", "#list"}, product},
+        {{"sum", "of", "the|all", "numbers", "from", "#num", "to", "#num"}, consecutiveSum},
+        {{"difference", "of|between", "#arg", "and", "#arg"}, difference},
+        {{"quotient", "of", "#arg", "and", "#arg"}, ratio},
+        {{"ratio", "of", "#arg", "to", "#arg"}, ratio},
+        {{"greatest", "common", "divisor", "of", "#list"}, gcdOf},
+        {{"highest", "common", "factor", "of", "#list"}, gcdOf},
+        {{"least|lowest", "common", "multiple", "of", "#list"}, lcmOf},
+        {{"arithmetic", "mean", "of", "#list"}, mean},
+        {{"average", "of", "#list"}, mean},
+        {{"geometric", "mean", "of", "#list"}, geometricMean},
+        {{"sum", "of", "the", "digits", "of", "#arg"}, digitSum},
+        {{"number", "of", "digits", "in|of", "#arg"}, digitCount},
+        {{"last", "digit", "of", "#arg"}, lastDigit},
+        {{"first", "digit", "of", "#arg"}, firstDigit},
+        {{"number", "of", "divisors", "of", "#arg"}, [](const Values& v) { return divisorCount(v.back()); }},
+        {{"number", "of", "primes", "below|under", "#arg"}, primesBelow},
+    };
+    return lexicon;
+}
+
+// Ukrainian -----------------------------------------------------------------------------------------------
+
+struct UkrainianWord {
+    long long value;
+    enum class Rank { zero, unit, teen, tens, hundreds, thousand } rank;
+};
+
+const std::map<std::string, UkrainianWord>& ukrainianNumberWords() {
+    using Rank = UkrainianWord::Rank;
+    static const std::map<std::string, UkrainianWord> table = [] {
+        std::map<std::string, UkrainianWord> words;
+        const auto add = [&](long long value, Rank rank, std::initializer_list<const char*> forms) {
+            for (const char* form : forms) {
+                words.emplace(form, UkrainianWord{value, rank});
+            }
+        };
+        add(0, Rank::zero, {"нуль", "нуля", "нулю", "нулем"});
+        add(1, Rank::unit, {"один", "одна", "одне", "одного", "однієї", "одному", "одній", "одним", "однією", "одну"});
+        add(2, Rank::unit, {"два", "дві", "двох", "двом", "двома"});
+        add(3, Rank::unit, {"три", "трьох", "трьом", "трьома"});
+        add(4, Rank::unit, {"чотири", "чотирьох", "чотирьом", "чотирма"});
+        add(5, Rank::unit, {"п'ять", "п'яти", "п'ятьом", "п'ятьма", "п'ятьох"});
+        add(6, Rank::unit, {"шість", "шести", "шістьом", "шістьма", "шістьох"});
+        add(7, Rank::unit, {"сім", "семи", "сімом", "сьома", "сімох"});
+        add(8, Rank::unit, {"вісім", "восьми", "вісьмом", "вісьма", "вісьмома", "вісьмох"});
+        add(9, Rank::unit, {"дев'ять", "дев'яти", "дев'ятьом", "дев'ятьма", "дев'ятьох"});
+        const std::vector<std::pair<long long, std::string>> stems{
+            {10, "десят"},       {11, "одинадцят"},    {12, "дванадцят"},  {13, "тринадцят"},
+            {14, "чотирнадцят"}, {15, "п'ятнадцят"},   {16, "шістнадцят"}, {17, "сімнадцят"},
+            {18, "вісімнадцят"}, {19, "дев'ятнадцят"}, {20, "двадцят"},    {30, "тридцят"},
+            {50, "п'ятдесят"},   {60, "шістдесят"},    {70, "сімдесят"},   {80, "вісімдесят"}};
+        for (const auto& [value, stem] : stems) {
+            const Rank rank = value < 20 ? Rank::teen : Rank::tens;
+            if (value >= 50) {
+                // The tens from fifty on keep no soft sign in the nominative.
+                add(value, rank, {stem.c_str()});
+                for (const char* ending : {"и", "ьох", "ьом", "ьма"}) {
+                    words.emplace(stem + ending, UkrainianWord{value, rank});
+                }
+                continue;
+            }
+            for (const char* ending : {"ь", "и", "ьох", "ьом", "ьма"}) {
+                words.emplace(stem + ending, UkrainianWord{value, rank});
+            }
+        }
+        add(40, Rank::tens, {"сорок", "сорока"});
+        add(90, Rank::tens, {"дев'яносто", "дев'яноста"});
+        add(100, Rank::hundreds, {"сто", "ста"});
+        add(200, Rank::hundreds, {"двісті", "двохсот", "двомстам"});
+        add(300, Rank::hundreds, {"триста", "трьохсот", "трьомстам"});
+        add(400, Rank::hundreds, {"чотириста", "чотирьохсот", "чотирьомстам"});
+        add(500, Rank::hundreds, {"п'ятсот", "п'ятисот", "п'ятистам"});
+        add(600, Rank::hundreds, {"шістсот", "шестисот", "шестистам"});
+        add(700, Rank::hundreds, {"сімсот", "семисот", "семистам"});
+        add(800, Rank::hundreds, {"вісімсот", "восьмисот", "восьмистам"});
+        add(900, Rank::hundreds, {"дев'ятсот", "дев'ятисот", "дев'ятистам"});
+        add(1000, Rank::thousand, {"тисяча", "тисячі", "тисяч", "тисячу", "тисячею"});
+        return words;
+    }();
+    return table;
+}
+
+Counts ukrainianBelowThousand(const Words& words, std::size_t at) {
+    using Rank = UkrainianWord::Rank;
+    Counts result;
+    const auto& table = ukrainianNumberWords();
+    const auto rankAt = [&](std::size_t k) -> std::optional<UkrainianWord> {
+        if (k >= words.size()) {
+            return std::nullopt;
+        }
+        const auto found = table.find(words[k]);
+        return found == table.end() ? std::nullopt : std::optional<UkrainianWord>{found->second};
+    };
+    // Hundreds, tens and units, each at most once and in that order.
+    std::function<void(std::size_t, long long, int)> walk = [&](std::size_t k, long long value, int stage) {
+        const auto word = rankAt(k);
+        if (!word) {
+            return;
+        }
+        int wordStage = 0;
+        switch (word->rank) {
+        case Rank::hundreds:
+            wordStage = 1;
+            break;
+        case Rank::tens:
+            wordStage = 2;
+            break;
+        case Rank::teen:
+        case Rank::unit:
+            wordStage = 3;
+            break;
+        default:
+            return;
+        }
+        if (wordStage <= stage || (word->rank == Rank::teen && stage == 2)) {
+            return;
+        }
+        result.push_back({k + 1, value + word->value});
+        walk(k + 1, value + word->value, wordStage);
+    };
+    if (const auto word = rankAt(at); word && word->rank == Rank::zero) {
+        result.push_back({at + 1, 0});
+        return result;
+    }
+    walk(at, 0, 0);
+    return result;
+}
+
+Counts ukrainianCardinals(const Words& words, std::size_t at) {
+    Counts result = ukrainianBelowThousand(words, at);
+    const auto& table = ukrainianNumberWords();
+    const auto isThousand = [&](std::size_t k) {
+        if (k >= words.size()) {
+            return false;
+        }
+        const auto found = table.find(words[k]);
+        return found != table.end() && found->second.rank == UkrainianWord::Rank::thousand;
+    };
+    std::vector<Count> thousands;
+    if (isThousand(at)) {
+        thousands.push_back({at + 1, 1000});
+    }
+    for (const auto& count : Counts{result}) {
+        if (count.value > 0 && isThousand(count.end)) {
+            thousands.push_back({count.end + 1, count.value * 1000});
+        }
+    }
+    for (const auto& thousand : thousands) {
+        result.push_back(thousand);
+        for (const auto& rest : ukrainianBelowThousand(words, thousand.end)) {
+            if (rest.value > 0) {
+                result.push_back({rest.end, thousand.value + rest.value});
+            }
+        }
+    }
+    return result;
+}
+
+std::optional<int> ukrainianOrdinal(const std::string& word) {
+    static const std::vector<std::pair<int, std::string>> stems{
+        {0, "нульов"},      {1, "перш"},        {2, "друг"},       {3, "трет"},         {4, "четверт"},
+        {5, "п'ят"},        {6, "шост"},        {7, "сьом"},       {8, "восьм"},        {9, "дев'ят"},
+        {10, "десят"},      {11, "одинадцят"},  {12, "дванадцят"}, {13, "тринадцят"},   {14, "чотирнадцят"},
+        {15, "п'ятнадцят"}, {16, "шістнадцят"}, {17, "сімнадцят"}, {18, "вісімнадцят"}, {19, "дев'ятнадцят"},
+        {20, "двадцят"},    {30, "тридцят"},    {100, "сот"},      {1000, "тисячн"}};
+    static const std::vector<std::string> endings{"ий", "ій",  "а", "я", "е",  "є",  "ого", "ього", "ому", "ьому",
+                                                  "ої", "ьої", "у", "ю", "им", "ім", "і",   "их",   "іх",  "ими"};
+    for (const auto& [value, stem] : stems) {
+        if (!word.starts_with(stem)) {
+            continue;
+        }
+        const std::string ending = word.substr(stem.size());
+        if (std::find(endings.begin(), endings.end(), ending) != endings.end()) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ukrainianDenominator(const std::string& word) {
+    static const std::map<std::string, int> nouns{{"половина", 2}, {"половини", 2}, {"половину", 2}, {"половин", 2},
+                                                  {"третина", 3},  {"третини", 3},  {"третину", 3},  {"третин", 3},
+                                                  {"чверть", 4},   {"чверті", 4},   {"чвертей", 4}};
+    if (const auto found = nouns.find(word); found != nouns.end()) {
+        return found->second;
+    }
+    const auto ordinal = ukrainianOrdinal(word);
+    if (ordinal && *ordinal >= 2) {
+        return ordinal;
+    }
+    return std::nullopt;
+}
+
+Lexicon makeUkrainian() {
+    Lexicon lexicon;
+    lexicon.infixes = {{{"плюс"}, '+'},
+                       {{"мінус"}, '-'},
+                       {{"помножити|помножене|помножений", "на"}, '*'},
+                       {{"поділити|поділене|поділений", "на"}, '/'}};
+    lexicon.listJoiner = {"і|та"};
+    lexicon.fillers = {"число", "числа", "числу"};
+    lexicon.fillersOnlyBeforeNumbers = true;
+    lexicon.cardinals = ukrainianCardinals;
+    lexicon.ordinal = ukrainianOrdinal;
+    lexicon.denominator = ukrainianDenominator;
+    lexicon.postfixes = {
+        {{"у|в", "квадраті"}, [](const Values& v) { return checked(v[0] * v[0]); }},
+        {{"у|в", "кубі"}, [](const Values& v) { return checked(v[0] * v[0] * v[0]); }},
+        {{"у|в", "#ord", "степені"}, [](const Values& v) { return power(v[0], v[1]); }},
+    };
+    const char* from = "з|із|зі";
+    lexicon.primaries = {
+        {{"е"}, constant(std::numbers::e)},
+        {{"#num", "#den"}, fraction},
+        {{"#num", "#den", "від?", "#arg"}, fractionOf},
+        {{"#den", "від?", "#arg"}, unitFractionOf},
+        {{"#num", "відсоток|відсотки|відсотків", "від", "#arg"}, percentOf},
+        {{"#ord", "просте", "число"}, [](const Values& v) { return nthPrime(v[0]); }},
+        {{"найменше", "просте", "число"}, constant(2)},
+        {{"найменше", "непарне", "просте", "число"}, constant(3)},
+        {{"єдине", "парне", "просте", "число"}, constant(2)},
+        {{"кількість", "парних", "простих", "чисел"}, constant(1)},
+        {{"квадратний", "корінь", from, "#arg"}, unary([](double x) { return root(2, x).value_or(NAN); }, notNegative)},
+        {{"кубічний", "корінь", from, "#arg"}, unary([](double x) { return root(3, x).value_or(NAN); })},
+        {{"корінь", "#ord", "степеня", from, "#arg"}, [](const Values& v) { return root(v[0], v[1]); }},
+        {{"квадрат", "#arg"}, unary([](double x) { return x * x; })},
+        {{"куб", "#arg"}, unary([](double x) { return x * x * x; })},
+        {{"двічі", "по", "#arg"}, unary([](double x) { return 2 * x; })},
+        {{"факторіал", "#arg"}, [](const Values& v) { return factorial(v.back()); }},
+        {{"косинус", "#num", "градусів|градуса|градус"}, cosine(true)},
+        {{"синус", "#num", "градусів|градуса|градус"}, sine(true)},
+        {{"тангенс", "#num", "градусів|градуса|градус"}, tangent(true)},
+        {{"косинус", "#num"}, cosine(false)},
+        {{"синус", "#num"}, sine(false)},
+        {{"тангенс", "#num"}, tangent(false)},
+        {{"натуральний", "логарифм", "#arg"}, [](const Values& v) { return logarithm(v.back(), std::numbers::e); }},
+        {{"двійковий", "логарифм", "#arg"}, [](const Values& v) { return logarithm(v.back(), 2); }},
+        {{"десятковий", "логарифм", "#arg"}, [](const Values& v) { return logarithm(v.back(), 10); }},
+        {{"логарифм", "#arg", "за", "основою", "#arg"}, [](const Values& v) { return logarithm(v[0], v[1]); }},
+        {{"сума|суму|суми", "#list"}, sum},
+        {{"сума|суму|суми", "чисел", "від", "#num", "до", "#num"}, consecutiveSum},
+        {{"сума|суму|суми", "квадратів", "#list"},
+         [](const Values& v) {
+             Values squares;
+             for (const double x : v) {
+                 squares.push_back(x * x);
+             }
+             return sum(squares);
+         }},
+        {{"добуток", "#list"}, product},
+        {{"різниця", "#arg", "і|та", "#arg"}, difference},
+        {{"частка", "#arg", "і|та", "#arg"}, ratio},
+        {{"відношення", "#arg", "до", "#arg"}, ratio},
+        {{"найбільший", "спільний", "дільник", "#list"}, gcdOf},
+        {{"найменше", "спільне", "кратне", "#list"}, lcmOf},
+        {{"середнє", "арифметичне", "#list"}, mean},
+        {{"середнє", "геометричне", "#list"}, geometricMean},
+        {{"сума", "цифр", "числа?", "#arg"}, digitSum},
+        {{"кількість", "цифр", "у|в?", "числі|числа?", "#arg"}, digitCount},
+        {{"остання", "цифра", "числа?", "#arg"}, lastDigit},
+        {{"перша", "цифра", "числа?", "#arg"}, firstDigit},
+        {{"кількість", "дільників", "числа?", "#arg"}, [](const Values& v) { return divisorCount(v.back()); }},
+        {{"кількість", "простих", "чисел", "менших", "від|за", "#arg"}, primesBelow},
+    };
+    return lexicon;
+}
+
+Words split(std::string_view phrase) {
+    Words words;
+    std::string current;
+    for (const char c : phrase) {
+        if (c == ' ') {
+            words.push_back(current);
+            current.clear();
+        } else {
+            current.push_back(c);
+        }
+    }
+    words.push_back(current);
+    return words;
+}
+
+} // namespace
+
+bool PhraseReading::isWorth(double expected) const {
+    return isUnique() && std::abs(values[0] - expected) < 1e-7;
+}
+
+PhraseReading readPhrase(std::string_view phrase, PhraseLanguage language) {
+    static const Lexicon english = makeEnglish();
+    static const Lexicon ukrainian = makeUkrainian();
+    const Words words = split(phrase);
+    if (std::any_of(words.begin(), words.end(), [](const std::string& w) { return w.empty(); })) {
+        return {};
+    }
+    return Reader{words, language == PhraseLanguage::english ? english : ukrainian}.read();
+}
+
+std::string englishNumberWords(long long value) {
+    if (value < 20) {
+        return englishUnits[static_cast<std::size_t>(value)];
+    }
+    if (value < 100) {
+        const std::string& tens = englishTens[static_cast<std::size_t>(value / 10 - 2)];
+        return value % 10 == 0 ? tens : tens + "-" + englishUnits[static_cast<std::size_t>(value % 10)];
+    }
+    const auto group = [](long long v, long long size, const char* name, const char* joiner) {
+        const std::string head = englishNumberWords(v / size) + " " + name;
+        return v % size == 0 ? head : head + joiner + englishNumberWords(v % size);
+    };
+    if (value < 1000) {
+        return group(value, 100, "hundred", " and ");
+    }
+    if (value < 1000000) {
+        return group(value, 1000, "thousand", " ");
+    }
+    return group(value, 1000000, "million", " ");
+}
+
+std::string spellDigitRuns(std::string_view expression) {
+    std::string result;
+    for (std::size_t k = 0; k < expression.size();) {
+        if (expression[k] < '0' || expression[k] > '9') {
+            result.push_back(expression[k++]);
+            continue;
+        }
+        long long value = 0;
+        while (k < expression.size() && expression[k] >= '0' && expression[k] <= '9') {
+            value = value * 10 + (expression[k++] - '0');
+        }
+        result += englishNumberWords(value);
+    }
+    return result;
+}
+
+std::string phraseTemplate(std::string_view phrase, PhraseLanguage language) {
+    const Words words = split(phrase);
+    std::string result;
+    bool lastWasNumber = false;
+    for (const auto& word : words) {
+        const bool isNumber = language == PhraseLanguage::english
+                                  ? englishBelowHundred(word).has_value() || word == "hundred" || word == "thousand"
+                                  : ukrainianNumberWords().contains(word);
+        if (isNumber && lastWasNumber) {
+            continue;
+        }
+        if (!result.empty()) {
+            result += ' ';
+        }
+        result += isNumber ? "#" : word;
+        lastWasNumber = isNumber;
+    }
+    return result;
+}
+
+namespace {
+
+struct Case {
+    const char* phrase;
+    std::optional<double> worth; // none: the phrase has no single natural reading
+};
+
+void expectReadings(PhraseLanguage language, const std::vector<Case>& cases) {
+    for (const auto& c : cases) {
+        const auto reading = readPhrase(c.phrase, language);
+        if (c.worth) {
+            EXPECT_TRUE(reading.isWorth(*c.worth))
+                << c.phrase << " read as " << ::testing::PrintToString(reading.values);
+        } else {
+            EXPECT_FALSE(reading.isUnique()) << c.phrase << " read as " << ::testing::PrintToString(reading.values);
+        }
+    }
+}
+
+TEST(TaskPhraseReader, ReadsEnglishArithmeticByTheUsualRules) {
+    expectReadings(PhraseLanguage::english, {
+                                                {"forty-two", 42},
+                                                {"one hundred and five", 105},
+                                                {"two thousand five hundred", 2500},
+                                                {"two plus six", 8},
+                                                {"ten minus four", 6},
+                                                {"two times three times four", 24},
+                                                {"thirty-six divided by two", 18},
+                                                {"three less than ten", 7},
+                                                {"four squared", 16},
+                                                {"two to the fifth power", 32},
+                                                {"two times four factorial", 48},
+                                                {"three squared plus four squared", 25},
+                                                {"the sum of one hundred and five and two", 107},
+                                                {"the sum of four five and six", 15},
+                                                {"two plus the square root of nine", 5},
+                                                {"three quarters of twelve", 9},
+                                                {"fifty percent of two", 1},
+                                                {"the sixteenth prime number", 53},
+                                                {"the least common multiple of twelve and fifteen", 60},
+                                                {"cosine of zero", 1},
+                                                {"sine of ninety degrees", 1},
+                                                {"natural logarithm of e", 1},
+                                                {"logarithm of eight to base two", 3},
+                                                {"the geometric mean of two and eight", 4},
+                                            });
+}
+
+TEST(TaskPhraseReader, RejectsEnglishThatIsWrongOrLeavesTheGroupingToGuess) {
+    expectReadings(PhraseLanguage::english, {
+                                                {"two plus three times four", std::nullopt},
+                                                {"ten minus three minus two", std::nullopt},
+                                                {"twelve divided by three times two", std::nullopt},
+                                                {"the square root of nine plus one", std::nullopt},
+                                                {"half of ten plus two", std::nullopt},
+                                                {"the square root of nine squared", std::nullopt},
+                                                {"the sum of two and three times four", std::nullopt},
+                                                {"plus two six", std::nullopt},
+                                                {"two  six", std::nullopt},
+                                                {"five hundred thousand hundred", std::nullopt},
+                                                {"factorial of negative one", std::nullopt},
+                                            });
+    EXPECT_FALSE(readPhrase("two plus six", PhraseLanguage::english).isWorth(9));
+}
+
+TEST(TaskPhraseReader, ReadsUkrainianInEveryCase) {
+    expectReadings(PhraseLanguage::ukrainian, {
+                                                  {"сорок два", 42},
+                                                  {"сто двадцять п'ять", 125},
+                                                  {"дві тисячі двадцять", 2020},
+                                                  {"два плюс шість", 8},
+                                                  {"дев'ять мінус два", 7},
+                                                  {"три помножити на чотири", 12},
+                                                  {"чотири в квадраті", 16},
+                                                  {"два в п'ятому степені", 32},
+                                                  {"сума двох і трьох", 5},
+                                                  {"добуток шести та семи", 42},
+                                                  {"квадратний корінь з дев'ятисот", 30},
+                                                  {"корінь четвертого степеня з шістнадцяти", 2},
+                                                  {"шістнадцяте просте число", 53},
+                                                  {"дві третини дев'яти", 6},
+                                                  {"половина десяти", 5},
+                                                  {"п'ятдесят відсотків від двох", 1},
+                                                  {"найменше спільне кратне дванадцяти і п'ятнадцяти", 60},
+                                                  {"логарифм восьми за основою два", 3},
+                                                  {"натуральний логарифм числа е", 1},
+                                                  {"косинус нуля", 1},
+                                              });
+}
+
+TEST(TaskPhraseReader, RejectsUkrainianThatIsWrongOrLeavesTheGroupingToGuess) {
+    expectReadings(PhraseLanguage::ukrainian, {
+                                                  {"два плюс три помножити на чотири", std::nullopt},
+                                                  {"квадратний корінь з дев'яти плюс один", std::nullopt},
+                                                  {"сума двох і трьох помножити на два", std::nullopt},
+                                                  {"плюс два шість", std::nullopt},
+                                                  {"добуток двадцяти п'яти і двох", std::nullopt},
+                                              });
+}
+
+TEST(TaskPhraseReader, SpellsDigitRunsAsTheBoardDoes) {
+    EXPECT_EQ(spellDigitRuns("4 squared"), "four squared");
+    EXPECT_EQ(spellDigitRuns("the sum of 105 and 1050"), "the sum of one hundred and five and one thousand fifty");
+    EXPECT_EQ(englishNumberWords(1234567),
+              "one million two hundred and thirty-four thousand five hundred and sixty-seven");
+}
+
+} // namespace
+} // namespace tally::testing
