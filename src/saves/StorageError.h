@@ -1,0 +1,24 @@
+// A failure to read or write the player's stored data, as it is reported to analytics.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace tally {
+
+struct StorageError {
+    /// "ERROR_IN_LOADARFROMFILE", "ERROR_IN_SAVEAR2FILE" or "ERROR_IN_DOFLUSH".
+    std::string errorType;
+    /// The file concerned; empty for the storage record.
+    std::string path;
+    /// The system's error number, 0 when the fault is in the data.
+    int errorId = 0;
+    std::string errorName;
+    std::string errorMessage;
+    /// Where in the program it happened, in place of a stack trace.
+    std::string stackTrace;
+};
+
+using StorageErrorReporter = std::function<void(const StorageError&)>;
+
+} // namespace tally
