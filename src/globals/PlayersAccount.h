@@ -1,0 +1,121 @@
+// The player account: identity, consent answers, launch count, named parameters and saves, in one storage record.
+#pragma once
+
+#include "saves/NewSavedGame.h"
+#include "saves/SaveFiles.h"
+#include "saves/StorageError.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tally {
+
+class Clock;
+class DebugLog;
+class Files;
+class PlayersDataController;
+class Random;
+class SaveArray;
+class StorageRecord;
+struct MainConfig;
+
+/// Everything about the player that no world keeps lives in one storage record named after the game and the
+/// platform group. Setters change it in memory; it reaches the disk only at `doFlush`, while the save files are
+/// written at once. A string or integer read of a missing name stores its default, so a reader's default sticks.
+class PlayersAccount {
+public:
+    /// What the account tells the rest of the game.
+    struct Hooks {
+        /// Sends "error_reporting" to analytics.
+        StorageErrorReporter reportError;
+        /// Shows the platform's storage settings, where the player can make room after a failed flush.
+        std::function<void()> openStorageSettings;
+    };
+
+    /// The one account while it lives.
+    static PlayersAccount* account;
+
+    static constexpr int globalSaveArrayStartLength = 43;
+
+    /// Opens the record, completes its fixed fields, flushes it and counts this launch.
+    PlayersAccount(const MainConfig& config, Files& files, DebugLog& log, const Clock& clock, Random& random,
+                   Hooks hooks);
+    ~PlayersAccount();
+    PlayersAccount(const PlayersAccount&) = delete;
+    PlayersAccount& operator=(const PlayersAccount&) = delete;
+
+    // Named parameters. The system never reads one name with two types.
+
+    /// A stored empty string counts as missing, so the default replaces it.
+    [[nodiscard]] std::string getParamOfName(std::string_view nm, std::string_view defVal);
+    void setParamOfName(std::string_view nm, std::string_view val);
+    /// Presence decides, not value: a stored 0 is returned as it is.
+    [[nodiscard]] std::int32_t getIntParamOfName(std::string_view nm, std::int32_t defVal);
+    void setIntParamOfName(std::string_view nm, std::int32_t val);
+    /// Nothing for a missing name, and nothing is stored for it.
+    [[nodiscard]] std::optional<std::vector<double>> getArrayParamOfName(std::string_view nm) const;
+    void setArrayParamOfName(std::string_view nm, const std::vector<double>& val);
+    void delParaOfName(std::string_view nm);
+
+    // Identity.
+
+    std::string playerNewUID;
+    std::string playerName4Score;
+    /// The gift-code receiver code: the last digit of the UID's time part and its three random digits.
+    [[nodiscard]] std::int32_t getMyOwnReceiverId() const;
+    [[nodiscard]] bool isCurrentPlayersCodeEqualTo(std::int32_t receiverId) const;
+
+    // Launch count, this launch included; read from the record once.
+
+    [[nodiscard]] std::int32_t numLaunches();
+    void setNumLaunches(std::int32_t value);
+
+    /// The versions of the world save array being loaded; the world's loader sets them.
+    std::string currentlyLoadedSaveVersion;
+    std::int32_t currentlyLoadedIntSaveVersion = 0;
+    void setCurrentlyLoadedSaveVersion(std::string sv) { currentlyLoadedSaveVersion = std::move(sv); }
+
+    /// Writes the record to disk. A failure is reported and opens the storage settings; the values stay in memory
+    /// for the next flush.
+    void doFlush();
+
+    // Save files and world slots.
+
+    NewSavedGame& newSavedGame() { return *savedGame; }
+    /// Copies the world slots into the record.
+    void save2DiscNew();
+    [[nodiscard]] std::string getSavePath4World(int worldTypeId) const;
+    [[nodiscard]] std::string getBkpSavePath4World(int worldTypeId, int backupSlot) const;
+    [[nodiscard]] std::optional<SaveArray> loadArFromFile(std::string_view path) const;
+    void saveAr2File(const SaveArray& ar, std::string_view path) const;
+    [[nodiscard]] FileProperties getFileProperties(std::string_view path) const;
+    [[nodiscard]] static SaveArray getBestArOf2(const SaveArray& defaultAr, const std::optional<SaveArray>& possibleAr);
+
+    // The global save array of the account data controllers.
+
+    /// Reads the better of the stored and the file copy into the controllers, once at start.
+    void loadGlobalData(std::span<const std::shared_ptr<PlayersDataController>> controllersVec);
+    /// Writes the controllers into the record's array, which never shrinks, and into the global save file.
+    void saveGlobalData(std::span<const std::shared_ptr<PlayersDataController>> controllersVec);
+    [[nodiscard]] SaveArray getGlobalDataAr() const;
+
+private:
+    /// The text stored under a name; numbers and other values as their JSON text; nothing when missing or null.
+    [[nodiscard]] std::optional<std::string> storedText(std::string_view nm) const;
+    [[nodiscard]] std::string makePlayerUID(const MainConfig& config, const Clock& clock, Random& random) const;
+    void completeFixedFields(const MainConfig& config, const Clock& clock, Random& random);
+
+    Hooks hooks;
+    std::unique_ptr<StorageRecord> record;
+    SaveFiles saveFiles;
+    std::unique_ptr<NewSavedGame> savedGame;
+    std::int32_t cachedNumLaunches = -1;
+};
+
+} // namespace tally
