@@ -22,13 +22,7 @@ void DebugLog::write(std::string_view text) {
             kept.pop_front();
         }
         kept.push_back(line);
-        // A copy, since a listener may subscribe or unsubscribe while it hears the line.
-        const auto current = listeners;
-        for (const auto& listener : current) {
-            if (listener->active) {
-                listener->call(line);
-            }
-        }
+        lineWritten.emit(line);
         if (end == std::string_view::npos) {
             return;
         }
@@ -54,17 +48,7 @@ void DebugLog::clear() {
 }
 
 Subscription DebugLog::onLine(std::function<void(const std::string&)> listener) {
-    auto entry = std::make_shared<Listener>(Listener{std::move(listener)});
-    listeners.push_back(entry);
-    // The log outlives the console in the game; the weak pointer covers tests that end in another order.
-    auto alive = std::weak_ptr<Listener>(entry);
-    return Subscription([this, alive] {
-        if (const auto entry = alive.lock()) {
-            // The function itself stays, since it may be the one running now.
-            entry->active = false;
-            std::erase(listeners, entry);
-        }
-    });
+    return lineWritten.connect(std::move(listener));
 }
 
 } // namespace tally

@@ -1,12 +1,11 @@
 // The lines that the program writes about itself, kept for the on-screen console.
 #pragma once
 
-#include "platform/loop/Subscription.h"
+#include "platform/display/Signal.h"
 
 #include <cstddef>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,15 +31,10 @@ public:
     [[nodiscard]] Subscription onLine(std::function<void(const std::string&)> listener);
 
 private:
-    struct Listener {
-        std::function<void(const std::string&)> call;
-        bool active = true;
-    };
-
     std::size_t capacity;
     bool echo;
     std::deque<std::string> kept;
-    std::vector<std::shared_ptr<Listener>> listeners;
+    Signal<const std::string&> lineWritten;
 };
 
 } // namespace tally
