@@ -42,10 +42,10 @@ PlayersAccount::PlayersAccount(const MainConfig& config, Files& files, DebugLog&
                                Random& random, Hooks hooks)
     : hooks(std::move(hooks)),
       record(std::make_unique<StorageRecord>(files, recordNameOf(config), log)),
-      saveFiles(files, SaveFiles::Setup{.gameId = config.gameId,
-                                        .platformGroup = config.platformGroup,
-                                        .log = [&log](std::string_view line) { log.write(line); },
-                                        .reportError = this->hooks.reportError}) {
+      fileCopies(files, SaveFiles::Setup{.gameId = config.gameId,
+                                         .platformGroup = config.platformGroup,
+                                         .log = [&log](std::string_view line) { log.write(line); },
+                                         .reportError = this->hooks.reportError}) {
     assert(account == nullptr && "one account at a time");
     account = this;
     completeFixedFields(config, clock, random);
@@ -85,7 +85,7 @@ void PlayersAccount::completeFixedFields(const MainConfig& config, const Clock& 
     if (!record->contains("newsave1")) {
         record->set("newsave1", NewSavedGame::freshRecord());
     }
-    savedGame = std::make_unique<NewSavedGame>(saveFiles, *record->find("newsave1"));
+    savedGame = std::make_unique<NewSavedGame>(fileCopies, *record->find("newsave1"));
     if (!record->contains("additionalVals")) {
         record->set("additionalVals", numbersToJson(std::vector<double>(globalSaveArrayStartLength, 0.0)));
     }

@@ -85,17 +85,13 @@ public:
     /// for the next flush.
     void doFlush();
 
-    // Save files and world slots.
+    // World slots and save files.
 
     NewSavedGame& newSavedGame() { return *savedGame; }
     /// Copies the world slots into the record.
     void save2DiscNew();
-    [[nodiscard]] std::string getSavePath4World(int worldTypeId) const;
-    [[nodiscard]] std::string getBkpSavePath4World(int worldTypeId, int backupSlot) const;
-    [[nodiscard]] std::optional<SaveArray> loadArFromFile(std::string_view path) const;
-    void saveAr2File(const SaveArray& ar, std::string_view path) const;
-    [[nodiscard]] FileProperties getFileProperties(std::string_view path) const;
-    [[nodiscard]] static SaveArray getBestArOf2(const SaveArray& defaultAr, const std::optional<SaveArray>& possibleAr);
+    /// The file copies of the saves: their names, reading and writing, and the better-of-two rule.
+    [[nodiscard]] const SaveFiles& saveFiles() const { return fileCopies; }
 
     // The global save array of the account data controllers.
 
@@ -113,7 +109,7 @@ private:
 
     Hooks hooks;
     std::unique_ptr<StorageRecord> record;
-    SaveFiles saveFiles;
+    SaveFiles fileCopies;
     std::unique_ptr<NewSavedGame> savedGame;
     std::int32_t cachedNumLaunches = -1;
 };

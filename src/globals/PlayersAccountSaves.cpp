@@ -13,32 +13,9 @@ void PlayersAccount::save2DiscNew() {
     record->set("newsave1", std::move(slots));
 }
 
-std::string PlayersAccount::getSavePath4World(int worldTypeId) const {
-    return saveFiles.getSavePath4World(worldTypeId);
-}
-
-std::string PlayersAccount::getBkpSavePath4World(int worldTypeId, int backupSlot) const {
-    return saveFiles.getBkpSavePath4World(worldTypeId, backupSlot);
-}
-
-std::optional<SaveArray> PlayersAccount::loadArFromFile(std::string_view path) const {
-    return saveFiles.loadArFromFile(path);
-}
-
-void PlayersAccount::saveAr2File(const SaveArray& ar, std::string_view path) const {
-    saveFiles.saveAr2File(ar, path);
-}
-
-FileProperties PlayersAccount::getFileProperties(std::string_view path) const {
-    return saveFiles.getFileProperties(path);
-}
-
-SaveArray PlayersAccount::getBestArOf2(const SaveArray& defaultAr, const std::optional<SaveArray>& possibleAr) {
-    return SaveFiles::getBestArOf2(defaultAr, possibleAr);
-}
-
 void PlayersAccount::loadGlobalData(std::span<const std::shared_ptr<PlayersDataController>> controllersVec) {
-    const SaveArray best = getBestArOf2(getGlobalDataAr(), loadArFromFile(saveFiles.globalSavePath()));
+    const SaveArray best =
+        SaveFiles::getBestArOf2(getGlobalDataAr(), fileCopies.loadArFromFile(fileCopies.globalSavePath()));
     readGlobalSaveArray(controllersVec, best);
 }
 
@@ -46,7 +23,7 @@ void PlayersAccount::saveGlobalData(std::span<const std::shared_ptr<PlayersDataC
     SaveArray ar = getGlobalDataAr();
     writeGlobalSaveArray(controllersVec, ar);
     record->set("additionalVals", numbersToJson(ar.values()));
-    saveAr2File(ar, saveFiles.globalSavePath());
+    fileCopies.saveAr2File(ar, fileCopies.globalSavePath());
 }
 
 SaveArray PlayersAccount::getGlobalDataAr() const {

@@ -35,10 +35,7 @@ int GameOptionsController::placeOf(const std::string& code) const {
 }
 
 int GameOptionsController::save2Ar(SaveArray& ar, int nxtId) const {
-    int index = PlayersDataController::save2Ar(ar, nxtId);
-    for (int slot = 0; slot < reservedSlots; ++slot) {
-        ar.set(index++, 0);
-    }
+    const int index = ar.setZeros(PlayersDataController::save2Ar(ar, nxtId), reservedSlots);
     return Routines::saveArOfNumbers2Ar(optionValues, ar, index);
 }
 

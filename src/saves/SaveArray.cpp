@@ -31,6 +31,13 @@ void SaveArray::set(int index, double value) {
     slots[static_cast<std::size_t>(index)] = value;
 }
 
+int SaveArray::setZeros(int index, int count) {
+    for (int slot = 0; slot < count; ++slot) {
+        set(index + slot, 0);
+    }
+    return index + std::max(count, 0);
+}
+
 int SaveArray::skip(int index, std::int64_t count) const {
     const std::int64_t target = std::int64_t{index} + std::max<std::int64_t>(count, 0);
     if (target <= size()) {

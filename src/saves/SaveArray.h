@@ -31,6 +31,9 @@ public:
     /// Writes at an index from 0. Slots that a write past the end skips over become 0.
     void set(int index, double value);
 
+    /// Writes `count` zeros from `index`, for reserved slots, and returns the index behind them.
+    int setZeros(int index, int count);
+
     /// The index `count` slots behind `index`, but never beyond the end of the array once it passes it, so that a
     /// stored count can neither overflow an index nor send a reader far past the data. A negative count moves 0.
     [[nodiscard]] int skip(int index, std::int64_t count) const;

@@ -182,7 +182,8 @@ TEST_F(PlayersAccountTest, WorldSlotsReachTheRecordWithTheNextFlush) {
     EXPECT_EQ(account->newSavedGame().defaultLoadedWorldId, 904);
     EXPECT_EQ(account->newSavedGame().getSaveVersion(904), "1.0.1");
     EXPECT_EQ(account->newSavedGame().slotArray(904), (SaveArray{2, 10, 905, 32}));
-    EXPECT_EQ(account->loadArFromFile(account->getSavePath4World(905)), (SaveArray{2, 10, 905, 32}));
+    EXPECT_EQ(account->saveFiles().loadArFromFile(account->saveFiles().getSavePath4World(905)),
+              (SaveArray{2, 10, 905, 32}));
 }
 
 // Each value as a big-endian binary64, worked out by hand from its sign, exponent and fraction.

@@ -49,10 +49,7 @@ std::string CurrenciesController::getCurrencyName(const std::string& code) const
 }
 
 int CurrenciesController::save2Ar(SaveArray& ar, int nxtId) const {
-    int index = PlayersDataController::save2Ar(ar, nxtId);
-    for (int slot = 0; slot < reservedSlots; ++slot) {
-        ar.set(index++, 0);
-    }
+    int index = ar.setZeros(PlayersDataController::save2Ar(ar, nxtId), reservedSlots);
     ar.set(index++, countOf(currencies));
     for (const auto& currency : currencies) {
         index = currency->save2Ar(ar, index);

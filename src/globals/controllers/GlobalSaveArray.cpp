@@ -19,9 +19,7 @@ void writeGlobalSaveArray(DataControllers controllers, SaveArray& ar) {
     for (const auto& controller : controllers) {
         index = controller->save2Ar(ar, index);
     }
-    for (int slot = 0; slot < closingZeros; ++slot) {
-        ar.set(index++, 0);
-    }
+    ar.setZeros(index, closingZeros);
 }
 
 void readGlobalSaveArray(DataControllers controllers, const SaveArray& ar) {

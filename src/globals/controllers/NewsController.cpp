@@ -12,10 +12,7 @@ constexpr int reservedSlots = 4;
 int NewsController::save2Ar(SaveArray& ar, int nxtId) const {
     int index = PlayersDataController::save2Ar(ar, nxtId);
     ar.set(index++, lastNewsUIDRead);
-    for (int slot = 0; slot < reservedSlots; ++slot) {
-        ar.set(index++, 0);
-    }
-    return index;
+    return ar.setZeros(index, reservedSlots);
 }
 
 int NewsController::loadFromAr(const SaveArray& ar, int nxtId) {

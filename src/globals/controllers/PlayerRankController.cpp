@@ -10,11 +10,7 @@ constexpr int reservedSlots = 5;
 }
 
 int PlayerRankController::save2Ar(SaveArray& ar, int nxtId) const {
-    int index = PlayersDataController::save2Ar(ar, nxtId);
-    for (int slot = 0; slot < reservedSlots; ++slot) {
-        ar.set(index++, 0);
-    }
-    return index;
+    return ar.setZeros(PlayersDataController::save2Ar(ar, nxtId), reservedSlots);
 }
 
 int PlayerRankController::loadFromAr(const SaveArray& ar, int nxtId) {

@@ -15,10 +15,7 @@ int PlayerRequestsController::save2Ar(SaveArray& ar, int nxtId) const {
     ar.set(index++, lastRateAnswer);
     ar.set(index++, timeOfLastRateRequest);
     index = Routines::saveString2Ar(ar, index, versionOfLastRateRequest);
-    for (int slot = 0; slot < reservedSlots; ++slot) {
-        ar.set(index++, 0);
-    }
-    return index;
+    return ar.setZeros(index, reservedSlots);
 }
 
 int PlayerRequestsController::loadFromAr(const SaveArray& ar, int nxtId) {

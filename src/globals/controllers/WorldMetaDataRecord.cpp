@@ -16,10 +16,7 @@ int WorldMetaDataRecord::save2Ar(SaveArray& ar, int nxtId) const {
     ar.set(nxtId + 1, flagValue(isVisible));
     ar.set(nxtId + 2, maxDicoveryPercentage);
     ar.set(nxtId + 3, flagValue(isUnlocked));
-    for (int slot = 4; slot < slotCount; ++slot) {
-        ar.set(nxtId + slot, 0);
-    }
-    return nxtId + slotCount;
+    return ar.setZeros(nxtId + 4, slotCount - 4);
 }
 
 int WorldMetaDataRecord::loadFromAr(const SaveArray& ar, int nxtId) {

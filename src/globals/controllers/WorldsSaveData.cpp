@@ -38,9 +38,7 @@ WorldMetaDataRecord& WorldsSaveData::recordOf(int wid) {
 int WorldsSaveData::save2Ar(SaveArray& ar, int nxtId) const {
     int index = PlayersDataController::save2Ar(ar, nxtId);
     ar.set(index++, lastPlayedWorldUID);
-    for (int slot = 0; slot < reservedSlots; ++slot) {
-        ar.set(index++, 0);
-    }
+    index = ar.setZeros(index, reservedSlots);
     ar.set(index++, countOf(worldRecords));
     for (const WorldMetaDataRecord& record : worldRecords) {
         index = record.save2Ar(ar, index);
