@@ -15,6 +15,7 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace tally {
 
@@ -50,7 +51,8 @@ PlayersAccount::PlayersAccount(const MainConfig& config, Files& files, DebugLog&
     account = this;
     completeFixedFields(config, clock, random);
     doFlush();
-    setNumLaunches(numLaunches() + 1);
+    const std::int32_t launches = numLaunches();
+    setNumLaunches(launches < std::numeric_limits<std::int32_t>::max() ? launches + 1 : launches);
 }
 
 PlayersAccount::~PlayersAccount() {

@@ -98,18 +98,20 @@ TEST_F(PlayersAccountTest, TheIdentityStaysAndLaunchesAddUpOverFlushedRuns) {
 }
 
 TEST_F(PlayersAccountTest, StoredFieldsOfAnotherShapeAreKept) {
-    {
-        StorageRecord record(files, "G_32_P_Mobile/Saves", log);
-        record.set("playerNewUID", "x9");
-        record.set("playerName4Score", "");
-        record.set("numLaunches", "lots");
-        ASSERT_EQ(record.flush().status, StorageRecord::FlushStatus::flushed);
+    for (const auto& [launches, counted] : {std::pair{"lots", 1}, std::pair{"2147483647", 2147483647}}) {
+        {
+            StorageRecord record(files, "G_32_P_Mobile/Saves", log);
+            record.set("playerNewUID", "x9");
+            record.set("playerName4Score", "");
+            record.set("numLaunches", launches);
+            ASSERT_EQ(record.flush().status, StorageRecord::FlushStatus::flushed);
+        }
+        const auto account = open();
+        EXPECT_EQ(account->playerNewUID, "x9");
+        EXPECT_EQ(account->playerName4Score, "Player_x9");
+        EXPECT_EQ(account->getMyOwnReceiverId(), 0);
+        EXPECT_EQ(account->numLaunches(), counted) << launches;
     }
-    const auto account = open();
-    EXPECT_EQ(account->playerNewUID, "x9");
-    EXPECT_EQ(account->playerName4Score, "Player_x9");
-    EXPECT_EQ(account->getMyOwnReceiverId(), 0);
-    EXPECT_EQ(account->numLaunches(), 1);
 }
 
 TEST_F(PlayersAccountTest, ReadsStoreTheirDefaultsByTheRulesOfEachType) {
