@@ -48,6 +48,8 @@ using Apply = std::function<std::optional<double>(const Values&)>;
 constexpr std::string_view cardinalMark = "#num";
 constexpr std::string_view ordinalMark = "#ord";
 constexpr std::string_view denominatorMark = "#den";
+constexpr std::string_view partMark = "#part"; // a word for one part of a whole: "half", "третина"
+constexpr std::string_view digitMark = "#digit";
 constexpr std::string_view operandMark = "#arg";
 constexpr std::string_view listMark = "#list";
 
@@ -71,6 +73,7 @@ struct Lexicon {
     std::function<Counts(const Words&, std::size_t)> cardinals;
     std::function<std::optional<int>(const std::string&)> ordinal;
     std::function<std::optional<int>(const std::string&)> denominator;
+    std::function<std::optional<int>(const std::string&)> part;
 };
 
 std::optional<double> factorial(double value) {
@@ -288,16 +291,49 @@ std::optional<double> primesBelow(const Values& v) {
     return count;
 }
 
+// A denominator word carries its grammatical number along with its value, so that "two half" and "one
+// thirds" are not readings.
+enum class Plurality { singular = 0, plural = 1, either = 2 };
+constexpr int pluralityStep = 1000;
+
+int denominatorWord(int value, Plurality plurality) {
+    return value + pluralityStep * static_cast<int>(plurality);
+}
+
+std::optional<double> agreeingDenominator(double numerator, double word) {
+    const int encoded = static_cast<int>(word);
+    const int value = encoded % pluralityStep;
+    const auto plurality = static_cast<Plurality>(encoded / pluralityStep);
+    const bool single = std::abs(numerator - 1) < tolerance;
+    if (value == 0 || (single && plurality == Plurality::plural) || (!single && plurality == Plurality::singular)) {
+        return std::nullopt;
+    }
+    return static_cast<double>(value);
+}
+
+std::optional<double> smallestDivisor(const Values& v) {
+    const auto n = whole(v.back());
+    return n && *n >= 1 ? std::optional<double>{1} : std::nullopt;
+}
+
 std::optional<double> fraction(const Values& v) {
-    return v[1] == 0 ? std::nullopt : std::optional<double>{v[0] / v[1]};
+    const auto den = agreeingDenominator(v[0], v[1]);
+    return den ? std::optional<double>{v[0] / *den} : std::nullopt;
 }
 
 std::optional<double> fractionOf(const Values& v) {
-    return v[1] == 0 ? std::nullopt : std::optional<double>{v[0] / v[1] * v[2]};
+    const auto den = agreeingDenominator(v[0], v[1]);
+    return den ? std::optional<double>{v[0] / *den * v[2]} : std::nullopt;
 }
 
 std::optional<double> unitFractionOf(const Values& v) {
-    return v[0] == 0 ? std::nullopt : std::optional<double>{v[1] / v[0]};
+    const auto den = agreeingDenominator(1, v[0]);
+    return den ? std::optional<double>{v[1] / *den} : std::nullopt;
+}
+
+std::optional<double> decimalFraction(const Values& v) {
+    const auto den = agreeingDenominator(v[1], v[2]);
+    return den ? std::optional<double>{v[0] + v[1] / *den} : std::nullopt;
 }
 
 std::optional<double> percentOf(const Values& v) {
@@ -556,8 +592,16 @@ private:
             for (const auto& count : lexicon.cardinals(words, at)) {
                 continueWith(count.end, {static_cast<double>(count.value)}, true, false);
             }
-        } else if (mark == ordinalMark || mark == denominatorMark) {
-            const auto& reader = mark == ordinalMark ? lexicon.ordinal : lexicon.denominator;
+        } else if (mark == digitMark) {
+            for (const auto& count : lexicon.cardinals(words, at)) {
+                if (count.end == at + 1 && count.value < 10) {
+                    continueWith(count.end, {static_cast<double>(count.value)}, false, false);
+                }
+            }
+        } else if (mark == ordinalMark || mark == denominatorMark || mark == partMark) {
+            const auto& reader = mark == ordinalMark       ? lexicon.ordinal
+                                 : mark == denominatorMark ? lexicon.denominator
+                                                           : lexicon.part;
             if (at < words.size()) {
                 if (const auto value = reader(words[at])) {
                     continueWith(at + 1, {static_cast<double>(*value)}, false, false);
@@ -725,15 +769,13 @@ std::optional<int> englishOrdinal(const std::string& word) {
 
 std::optional<int> englishDenominator(const std::string& word) {
     if (word == "half" || word == "halves") {
-        return 2;
+        return denominatorWord(2, word == "half" ? Plurality::singular : Plurality::plural);
     }
-    if (word == "quarter" || word == "quarters") {
-        return 4;
-    }
-    const std::string singular = word.ends_with("s") ? word.substr(0, word.size() - 1) : word;
-    const auto ordinal = englishOrdinal(singular);
-    if (ordinal && *ordinal >= 3) {
-        return ordinal;
+    const bool plural = word.ends_with("s");
+    const std::string singular = plural ? word.substr(0, word.size() - 1) : word;
+    const auto value = singular == "quarter" ? std::optional<int>{4} : englishOrdinal(singular);
+    if (value && *value >= 3) {
+        return denominatorWord(*value, plural ? Plurality::plural : Plurality::singular);
     }
     return std::nullopt;
 }
@@ -747,6 +789,9 @@ Lexicon makeEnglish() {
     lexicon.cardinals = englishCardinals;
     lexicon.ordinal = englishOrdinal;
     lexicon.denominator = englishDenominator;
+    lexicon.part = [](const std::string& word) {
+        return word == "half" ? std::optional<int>{denominatorWord(2, Plurality::singular)} : std::nullopt;
+    };
     lexicon.postfixes = {
         {{"squared"}, [](const Values& v) { return checked(v[0] * v[0]); }},
         {{"cubed"}, [](const Values& v) { return checked(v[0] * v[0] * v[0]); }},
@@ -756,17 +801,11 @@ Lexicon makeEnglish() {
     };
     lexicon.primaries = {
         {{"e"}, constant(std::numbers::e)},
-        {{"#num", "point", "#num"},
-         [](const Values& v) -> std::optional<double> {
-             if (v[1] < 0 || v[1] > 9) {
-                 return std::nullopt;
-             }
-             return v[0] + v[1] / 10;
-         }},
+        {{"#num", "point", "#digit"}, [](const Values& v) { return std::optional<double>{v[0] + v[1] / 10}; }},
         {{"#num", "#den"}, fraction},
         {{"#num", "#den", "of", "#arg"}, fractionOf},
         {{"a", "#den", "of", "#arg"}, unitFractionOf},
-        {{"#den", "of", "#arg"}, unitFractionOf},
+        {{"#part", "of", "#arg"}, unitFractionOf},
         {{"#num", "percent", "of", "#arg"}, percentOf},
         {{"#ord", "prime", "number?"}, [](const Values& v) { return nthPrime(v[0]); }},
         {{"smallest", "prime", "number?"}, constant(2)},
@@ -818,6 +857,7 @@ Lexicon makeEnglish() {
         {{"last", "digit", "of", "#arg"}, lastDigit},
         {{"first", "digit", "of", "#arg"}, firstDigit},
         {{"number", "of", "divisors", "of", "#arg"}, [](const Values& v) { return divisorCount(v.back()); }},
+        {{"smallest", "divisor", "of", "#arg"}, smallestDivisor},
         {{"number", "of", "primes", "below|under", "#arg"}, primesBelow},
     };
     return lexicon;
@@ -931,6 +971,19 @@ Counts ukrainianBelowThousand(const Words& words, std::size_t at) {
     return result;
 }
 
+// "тисяча" agrees with its multiplier: "одна тисяча", "дві тисячі", "п'ять тисяч"; alone it may stand in any
+// case.
+bool thousandAgrees(long long multiplier, const std::string& form) {
+    const long long last = multiplier % 100 >= 10 && multiplier % 100 < 20 ? 5 : multiplier % 10;
+    if (last == 1) {
+        return form == "тисяча" || form == "тисячу" || form == "тисячі" || form == "тисячею";
+    }
+    if (last >= 2 && last <= 4) {
+        return form == "тисячі";
+    }
+    return form == "тисяч";
+}
+
 Counts ukrainianCardinals(const Words& words, std::size_t at) {
     Counts result = ukrainianBelowThousand(words, at);
     const auto& table = ukrainianNumberWords();
@@ -942,11 +995,11 @@ Counts ukrainianCardinals(const Words& words, std::size_t at) {
         return found != table.end() && found->second.rank == UkrainianWord::Rank::thousand;
     };
     std::vector<Count> thousands;
-    if (isThousand(at)) {
+    if (isThousand(at) && words[at] != "тисяч") {
         thousands.push_back({at + 1, 1000});
     }
     for (const auto& count : Counts{result}) {
-        if (count.value > 0 && isThousand(count.end)) {
+        if (count.value > 0 && isThousand(count.end) && thousandAgrees(count.value, words[count.end])) {
             thousands.push_back({count.end + 1, count.value * 1000});
         }
     }
@@ -983,15 +1036,28 @@ std::optional<int> ukrainianOrdinal(const std::string& word) {
 }
 
 std::optional<int> ukrainianDenominator(const std::string& word) {
-    static const std::map<std::string, int> nouns{{"половина", 2}, {"половини", 2}, {"половину", 2}, {"половин", 2},
-                                                  {"третина", 3},  {"третини", 3},  {"третину", 3},  {"третин", 3},
-                                                  {"чверть", 4},   {"чверті", 4},   {"чвертей", 4}};
+    using enum Plurality;
+    static const std::map<std::string, std::pair<int, Plurality>> nouns{
+        {"половина", {2, singular}}, {"половину", {2, singular}}, {"половини", {2, either}}, {"половин", {2, plural}},
+        {"третина", {3, singular}},  {"третину", {3, singular}},  {"третини", {3, either}},  {"третин", {3, plural}},
+        {"чверть", {4, singular}},   {"чверті", {4, either}},     {"чвертей", {4, plural}}};
     if (const auto found = nouns.find(word); found != nouns.end()) {
-        return found->second;
+        return denominatorWord(found->second.first, found->second.second);
     }
     const auto ordinal = ukrainianOrdinal(word);
-    if (ordinal && *ordinal >= 2) {
-        return ordinal;
+    if (!ordinal || *ordinal < 2) {
+        return std::nullopt;
+    }
+    // A fraction's denominator is a feminine ordinal: singular after "одна", plural after the other numerators.
+    for (const char* ending : {"их", "іх", "ими", "им", "і"}) {
+        if (word.ends_with(ending)) {
+            return denominatorWord(*ordinal, plural);
+        }
+    }
+    for (const char* ending : {"а", "я", "ої", "ьої", "у", "ю", "ій"}) {
+        if (word.ends_with(ending)) {
+            return denominatorWord(*ordinal, singular);
+        }
     }
     return std::nullopt;
 }
@@ -1008,43 +1074,62 @@ Lexicon makeUkrainian() {
     lexicon.cardinals = ukrainianCardinals;
     lexicon.ordinal = ukrainianOrdinal;
     lexicon.denominator = ukrainianDenominator;
+    lexicon.part = [](const std::string& word) -> std::optional<int> {
+        static const std::map<std::string, int> nouns{{"половина", 2}, {"половину", 2}, {"половини", 2}, {"третина", 3},
+                                                      {"третину", 3},  {"третини", 3},  {"чверть", 4},   {"чверті", 4}};
+        const auto found = nouns.find(word);
+        return found == nouns.end() ? std::nullopt
+                                    : std::optional<int>{denominatorWord(found->second, Plurality::singular)};
+    };
     lexicon.postfixes = {
         {{"у|в", "квадраті"}, [](const Values& v) { return checked(v[0] * v[0]); }},
         {{"у|в", "кубі"}, [](const Values& v) { return checked(v[0] * v[0] * v[0]); }},
         {{"у|в", "#ord", "степені"}, [](const Values& v) { return power(v[0], v[1]); }},
     };
     const char* from = "з|із|зі";
+    const char* square = "квадрат|квадрата|квадрату";
+    const char* squareRoot = "квадратний|квадратного|квадратному";
+    const char* cubeRoot = "кубічний|кубічного|кубічному";
+    const char* rootWord = "корінь|кореня|кореню";
+    const char* logarithmWord = "логарифм|логарифма|логарифму";
+    const char* sumWord = "сума|суму|суми|сумі";
+    const char* productWord = "добуток|добутку|добуткові";
+    const char* countWord = "кількість|кількості";
+    const char* numberWord = "числа?";
     lexicon.primaries = {
         {{"е"}, constant(std::numbers::e)},
+        {{"одиниця|одиниці|одиницю|одиницею"}, constant(1)},
         {{"#num", "#den"}, fraction},
         {{"#num", "#den", "від?", "#arg"}, fractionOf},
-        {{"#den", "від?", "#arg"}, unitFractionOf},
+        {{"#part", "від?", "#arg"}, unitFractionOf},
+        {{"#num", "ціла|цілих|цілі", "#num", "#den"}, decimalFraction},
         {{"#num", "відсоток|відсотки|відсотків", "від", "#arg"}, percentOf},
-        {{"#ord", "просте", "число"}, [](const Values& v) { return nthPrime(v[0]); }},
-        {{"найменше", "просте", "число"}, constant(2)},
-        {{"найменше", "непарне", "просте", "число"}, constant(3)},
-        {{"єдине", "парне", "просте", "число"}, constant(2)},
-        {{"кількість", "парних", "простих", "чисел"}, constant(1)},
-        {{"квадратний", "корінь", from, "#arg"}, unary([](double x) { return root(2, x).value_or(NAN); }, notNegative)},
-        {{"кубічний", "корінь", from, "#arg"}, unary([](double x) { return root(3, x).value_or(NAN); })},
-        {{"корінь", "#ord", "степеня", from, "#arg"}, [](const Values& v) { return root(v[0], v[1]); }},
-        {{"квадрат", "#arg"}, unary([](double x) { return x * x; })},
-        {{"куб", "#arg"}, unary([](double x) { return x * x * x; })},
+        {{"#ord", "просте|простого|простому", "число|числа|числу"}, [](const Values& v) { return nthPrime(v[0]); }},
+        {{"найменше|найменшого", "просте|простого", "число|числа"}, constant(2)},
+        {{"найменше|найменшого", "непарне|непарного", "просте|простого", "число|числа"}, constant(3)},
+        {{"єдине|єдиного", "парне|парного", "просте|простого", "число|числа"}, constant(2)},
+        {{countWord, "парних", "простих", "чисел"}, constant(1)},
+        {{squareRoot, rootWord, from, "#arg"}, unary([](double x) { return root(2, x).value_or(NAN); }, notNegative)},
+        {{cubeRoot, rootWord, from, "#arg"}, unary([](double x) { return root(3, x).value_or(NAN); })},
+        {{rootWord, "#ord", "степеня", from, "#arg"}, [](const Values& v) { return root(v[0], v[1]); }},
+        {{square, "#arg"}, unary([](double x) { return x * x; })},
+        {{"куб|куба|кубу", "#arg"}, unary([](double x) { return x * x * x; })},
         {{"двічі", "по", "#arg"}, unary([](double x) { return 2 * x; })},
-        {{"факторіал", "#arg"}, [](const Values& v) { return factorial(v.back()); }},
-        {{"косинус", "#num", "градусів|градуса|градус"}, cosine(true)},
-        {{"синус", "#num", "градусів|градуса|градус"}, sine(true)},
-        {{"тангенс", "#num", "градусів|градуса|градус"}, tangent(true)},
-        {{"косинус", "#num"}, cosine(false)},
-        {{"синус", "#num"}, sine(false)},
-        {{"тангенс", "#num"}, tangent(false)},
-        {{"натуральний", "логарифм", "#arg"}, [](const Values& v) { return logarithm(v.back(), std::numbers::e); }},
-        {{"двійковий", "логарифм", "#arg"}, [](const Values& v) { return logarithm(v.back(), 2); }},
-        {{"десятковий", "логарифм", "#arg"}, [](const Values& v) { return logarithm(v.back(), 10); }},
-        {{"логарифм", "#arg", "за", "основою", "#arg"}, [](const Values& v) { return logarithm(v[0], v[1]); }},
-        {{"сума|суму|суми", "#list"}, sum},
-        {{"сума|суму|суми", "чисел", "від", "#num", "до", "#num"}, consecutiveSum},
-        {{"сума|суму|суми", "квадратів", "#list"},
+        {{"факторіал|факторіала|факторіалу", "#arg"}, [](const Values& v) { return factorial(v.back()); }},
+        {{"косинус|косинуса|косинусу", "#num", "градусів|градуса|градус"}, cosine(true)},
+        {{"синус|синуса|синусу", "#num", "градусів|градуса|градус"}, sine(true)},
+        {{"тангенс|тангенса|тангенсу", "#num", "градусів|градуса|градус"}, tangent(true)},
+        {{"косинус|косинуса|косинусу", "#num"}, cosine(false)},
+        {{"синус|синуса|синусу", "#num"}, sine(false)},
+        {{"тангенс|тангенса|тангенсу", "#num"}, tangent(false)},
+        {{"натуральний|натурального", logarithmWord, "#arg"},
+         [](const Values& v) { return logarithm(v.back(), std::numbers::e); }},
+        {{"двійковий|двійкового", logarithmWord, "#arg"}, [](const Values& v) { return logarithm(v.back(), 2); }},
+        {{"десятковий|десяткового", logarithmWord, "#arg"}, [](const Values& v) { return logarithm(v.back(), 10); }},
+        {{logarithmWord, "#arg", "за", "основою", "#arg"}, [](const Values& v) { return logarithm(v[0], v[1]); }},
+        {{sumWord, "#list"}, sum},
+        {{sumWord, "чисел", "від", "#num", "до", "#num"}, consecutiveSum},
+        {{sumWord, "квадратів", "#list"},
          [](const Values& v) {
              Values squares;
              for (const double x : v) {
@@ -1052,20 +1137,20 @@ Lexicon makeUkrainian() {
              }
              return sum(squares);
          }},
-        {{"добуток", "#list"}, product},
-        {{"різниця", "#arg", "і|та", "#arg"}, difference},
-        {{"частка", "#arg", "і|та", "#arg"}, ratio},
+        {{productWord, "#list"}, product},
+        {{"різниця|різниці|різницю", "#arg", "і|та", "#arg"}, difference},
+        {{"частка|частки|частку", "#arg", "і|та", "#arg"}, ratio},
         {{"відношення", "#arg", "до", "#arg"}, ratio},
-        {{"найбільший", "спільний", "дільник", "#list"}, gcdOf},
-        {{"найменше", "спільне", "кратне", "#list"}, lcmOf},
-        {{"середнє", "арифметичне", "#list"}, mean},
-        {{"середнє", "геометричне", "#list"}, geometricMean},
-        {{"сума", "цифр", "числа?", "#arg"}, digitSum},
-        {{"кількість", "цифр", "у|в?", "числі|числа?", "#arg"}, digitCount},
-        {{"остання", "цифра", "числа?", "#arg"}, lastDigit},
-        {{"перша", "цифра", "числа?", "#arg"}, firstDigit},
-        {{"кількість", "дільників", "числа?", "#arg"}, [](const Values& v) { return divisorCount(v.back()); }},
-        {{"кількість", "простих", "чисел", "менших", "від|за", "#arg"}, primesBelow},
+        {{"найбільший|найбільшого", "спільний|спільного", "дільник|дільника", "#list"}, gcdOf},
+        {{"найменше|найменшого", "спільне|спільного", "кратне|кратного", "#list"}, lcmOf},
+        {{"середнє|середнього", "арифметичне|арифметичного", "#list"}, mean},
+        {{"середнє|середнього", "геометричне|геометричного", "#list"}, geometricMean},
+        {{sumWord, "цифр", numberWord, "#arg"}, digitSum},
+        {{countWord, "цифр", "у|в?", "числі|числа?", "#arg"}, digitCount},
+        {{"остання|останньої", "цифра|цифри", numberWord, "#arg"}, lastDigit},
+        {{"перша|першої", "цифра|цифри", numberWord, "#arg"}, firstDigit},
+        {{countWord, "дільників", numberWord, "#arg"}, [](const Values& v) { return divisorCount(v.back()); }},
+        {{"найменший|найменшого", "дільник|дільника", numberWord, "#arg"}, smallestDivisor},
     };
     return lexicon;
 }
