@@ -45,6 +45,10 @@ std::vector<std::string> acceptedPhrases(const TaskRecord& task) {
     return phrases;
 }
 
+bool hasDigits(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::vector<std::u16string> wordsOf(const std::string& phrase) {
     std::vector<std::u16string> words;
     for (const auto& word : splitAt(phrase, ' ')) {
@@ -128,6 +132,46 @@ std::set<std::string> reorderings(const std::string& phrase) {
     return result;
 }
 
+struct Shape {
+    std::string key;
+    std::size_t tasks;
+    std::function<int(std::size_t)> numberAt;
+    std::size_t withExplanation;
+    std::size_t withHint;
+    std::size_t withTwoAlternatives;
+};
+
+TEST(TaskLists, HaveTheLengthsNumbersAndCountsOfTheCatalogue) {
+    const auto main = [](std::size_t k) { return static_cast<int>(k) + 1; };
+    const auto always = [](int n) { return [n](std::size_t) { return n; }; };
+    const std::vector<Shape> shapes{
+        {"main_en", 60, main, 7, 3, 4},           {"main_uk", 60, main, 7, 3, 8},
+        {"quest_1_en", 100, always(1), 11, 0, 0}, {"quest_1_uk", 100, always(1), 11, 0, 0},
+        {"quest_2_en", 20, always(2), 1, 0, 0},   {"quest_2_uk", 20, always(2), 1, 0, 0},
+        {"quest_3_en", 16, always(3), 1, 0, 0},   {"quest_3_uk", 16, always(3), 1, 0, 0},
+        {"bonus_en", 1, always(3), 0, 0, 0},      {"bonus_uk", 1, always(3), 0, 0, 0},
+    };
+    for (const auto& shape : shapes) {
+        const auto& list = listOf(shape.key);
+        ASSERT_EQ(list.tasks.size(), shape.tasks) << shape.key;
+        std::size_t explained = 0;
+        std::size_t hinted = 0;
+        std::size_t twoAlternatives = 0;
+        for (std::size_t k = 0; k < list.tasks.size(); ++k) {
+            const auto& task = list.tasks[k];
+            EXPECT_EQ(task.n, shape.numberAt(k)) << shape.key << " #" << k;
+            explained += task.expl ? 1 : 0;
+            hinted += task.hint ? 1 : 0;
+            const auto count = acceptedPhrases(task).size();
+            EXPECT_LE(count, 2U) << describe(list, k, task.mathexpr);
+            twoAlternatives += count == 2 ? 1 : 0;
+        }
+        EXPECT_EQ(explained, shape.withExplanation) << shape.key;
+        EXPECT_EQ(hinted, shape.withHint) << shape.key;
+        EXPECT_EQ(twoAlternatives, shape.withTwoAlternatives) << shape.key;
+    }
+}
+
 TEST(TaskLists, RunInParallelInBothLanguagesWithTheirExplanationsAndHintsInPlace) {
     for (const std::string sequence : {"main", "quest_1", "quest_2", "quest_3", "bonus"}) {
         const auto& english = listOf(sequence + "_en");
@@ -150,6 +194,59 @@ TEST(TaskLists, RunInParallelInBothLanguagesWithTheirExplanationsAndHintsInPlace
         }
     }
     EXPECT_EQ(explained, (std::vector<int>{16, 27, 30, 32, 42, 53, 60}));
+}
+
+TEST(TaskLists, UseEveryExplanationAndNoOther) {
+    const std::set<std::string> known{
+        "TXID_MATH_EXPL_SQUARE",     "TXID_MATH_SAMP_SQUARE",    "TXID_MATH_EXPL_CUBE",      "TXID_MATH_SAMP_CUBE",
+        "TXID_MATH_EXPL_ROOT",       "TXID_MATH_SAMP_ROOT",      "TXID_MATH_EXPL_POWER",     "TXID_MATH_SAMP_POWER",
+        "TXID_MATH_EXPL_42LATER",    "TXID_MATH_EXPL_PRIMES",    "TXID_MATH_SAMP_PRIMES",    "TXID_MATH_EXPL_COMPOSITE",
+        "TXID_MATH_EXPL_1NOTPRIME",  "TXID_MATH_EXPL_LCM",       "TXID_MATH_SAMP_LCM",       "TXID_MATH_EXPL_GCD",
+        "TXID_MATH_SAMP_GCD",        "TXID_MATH_EXPL_ZEROPOWER", "TXID_MATH_EXPL_FACTORIAL", "TXID_MATH_SAMP_FACTORIAL",
+        "TXID_MATH_EXPL_FACTORIAL0", "TXID_MATH_EXPL_1_16",      "TXID_MATH_EXPL_COS",       "TXID_MATH_EXPL_ARITHMEAN",
+        "TXID_MATH_EXPL_GEOMEAN",    "TXID_MATH_EXPL_SQRT2_1",   "TXID_MATH_EXPL_LN",        "TXID_MATH_SAMP_LN1",
+        "TXID_MATH_EXPL_LOGBASE",    "TXID_MATH_SAMP_LOGBASE",   "TXID_MATH_EXPL_LBIN",      "TXID_MATH_SAMP_LBIN"};
+    std::set<std::string> used;
+    for (const auto& list : builtInTaskLists()) {
+        for (const auto& task : list.tasks) {
+            if (!task.expl) {
+                continue;
+            }
+            // Ids are joined by ": " or ". ", which stay in the shown text.
+            std::string text = *task.expl;
+            for (const std::string joiner : {": ", ". "}) {
+                for (auto at = text.find(joiner); at != std::string::npos; at = text.find(joiner)) {
+                    text.replace(at, joiner.size(), " ");
+                }
+            }
+            for (const auto& id : splitAt(text, ' ')) {
+                EXPECT_TRUE(known.contains(id)) << list.key << ": " << *task.expl;
+                used.insert(id);
+            }
+        }
+    }
+    EXPECT_EQ(used, known);
+}
+
+TEST(TaskLists, WriteMostNumbersAsTheCatalogueSays) {
+    for (const auto& list : builtInTaskLists()) {
+        const auto withDigits = std::count_if(list.tasks.begin(), list.tasks.end(), [](const TaskRecord& task) {
+            return !task.phrase && hasDigits(task.mathexpr);
+        });
+        if (list.key == "main_en") {
+            EXPECT_EQ(withDigits, 38);
+        } else if (list.key == "bonus_en") {
+            EXPECT_EQ(withDigits, 1);
+        } else if (languageOf(list) == PhraseLanguage::ukrainian) {
+            EXPECT_EQ(withDigits, 0) << list.key << ": the board reads digit runs out in English only";
+        } else {
+            EXPECT_LT(withDigits * 2, static_cast<long>(list.tasks.size())) << list.key;
+        }
+    }
+    const auto& englishBonus = listOf("bonus_en").tasks.front();
+    EXPECT_FALSE(englishBonus.phrase);
+    EXPECT_TRUE(englishBonus.mathvar);
+    EXPECT_TRUE(listOf("bonus_uk").tasks.front().phrase);
 }
 
 TEST(TaskLists, SpellEveryPhraseWithTokensOnlyAndFitTheBoard) {

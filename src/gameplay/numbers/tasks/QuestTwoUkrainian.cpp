@@ -1,11 +1,30 @@
-// The tasks of one built-in list.
+// Twenty ways to say two in Ukrainian, task by task beside the English list.
 #include "gameplay/numbers/tasks/TaskTables.h"
 
 namespace tally::tasks {
 
 std::vector<TaskRecord> questTwoUkrainian() {
     return {
-        {.n = 2, .mathexpr = "сім мінус п'ять"},
+        {.n = 2, .mathexpr = "п'ять мінус три"},
+        {.n = 2, .mathexpr = "чотири половини"},
+        {.n = 2, .mathexpr = "квадратний корінь з чотирьох"},
+        {.n = 2, .mathexpr = "десять поділити на п'ять"},
+        {.n = 2, .mathexpr = "найменше просте число"},
+        {.n = 2, .mathexpr = "половина чотирьох"},
+        {.n = 2, .mathexpr = "один плюс один"},
+        {.n = 2, .mathexpr = "двійковий логарифм чотирьох", .expl = "TXID_MATH_EXPL_LBIN: TXID_MATH_SAMP_LBIN"},
+        {.n = 2, .mathexpr = "факторіал двох"},
+        {.n = 2, .mathexpr = "двадцять відсотків від десяти"},
+        {.n = 2, .mathexpr = "кількість дільників числа сім"},
+        {.n = 2, .mathexpr = "кубічний корінь з восьми"},
+        {.n = 2, .mathexpr = "перша цифра числа двадцять п'ять"},
+        {.n = 2, .mathexpr = "три в квадраті мінус сім"},
+        {.n = 2, .mathexpr = "найбільший спільний дільник шести і восьми"},
+        {.n = 2, .mathexpr = "середнє арифметичне одного і трьох"},
+        {.n = 2, .mathexpr = "логарифм ста за основою десять"},
+        {.n = 2, .mathexpr = "єдине парне просте число"},
+        {.n = 2, .mathexpr = "середнє геометричне одного і чотирьох"},
+        {.n = 2, .mathexpr = "квадратний корінь з добутку восьми і однієї другої"},
     };
 }
 
