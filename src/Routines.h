@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,8 +15,11 @@
 
 namespace tally {
 
+class DisplayContainer;
+class Image;
 class Random;
 class SaveArray;
+struct Texture;
 
 using ByteString = std::vector<std::uint8_t>;
 
@@ -40,6 +45,16 @@ public:
         double top = 0;
         double bottom = 0;
     };
+
+    enum class HorizontalAlign { left, center, right };
+    enum class VerticalAlign { top, center, bottom };
+
+    /// An image of the texture placed at the position, its pivot set by the alignments when both are given and at
+    /// its top-left corner otherwise, added on top of the parent's children when there is a parent.
+    static std::shared_ptr<Image>
+    buildImageFromTexture(std::shared_ptr<const Texture> tx, DisplayContainer* par, double posX = 0, double posY = 0,
+                          std::optional<HorizontalAlign> horzAlign = HorizontalAlign::center,
+                          std::optional<VerticalAlign> vertAlign = VerticalAlign::center);
 
     // Texts hold translation ids (unit names) that the text field showing them translates.
 

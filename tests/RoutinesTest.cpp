@@ -1,5 +1,7 @@
 #include "Routines.h"
 
+#include "platform/display/DisplayContainer.h"
+#include "platform/display/Image.h"
 #include "platform/loop/Random.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +143,29 @@ TEST(Lookups, KeysRecordsAndSymbols) {
     EXPECT_FALSE(Routines::doesStringHaveSomethingExcept("", "ab"));
     EXPECT_FALSE(Routines::doesStringHaveSomethingExcept("баба", "аб"));
     EXPECT_TRUE(Routines::doesStringHaveSomethingExcept("abc", "ab"));
+}
+
+TEST(Builders, ImagePivotFollowsTheAlignmentsAndNotTheArtsAnchor) {
+    const auto atlas = std::make_shared<const Atlas>("art", Bitmap(8, 8), 2.0);
+    const auto texture = std::make_shared<const Texture>(Texture{"box", atlas, {0, 0, 8, 4}, {1, 1}, {}});
+    DisplayContainer parent;
+    parent.addChild(std::make_shared<Image>());
+
+    const auto centred = Routines::buildImageFromTexture(texture, &parent, 10, 20);
+    EXPECT_EQ(centred->pivotX(), 2);
+    EXPECT_EQ(centred->pivotY(), 1);
+    EXPECT_EQ(centred->x(), 10);
+    EXPECT_EQ(centred->y(), 20);
+    EXPECT_EQ(parent.childAt(1), centred);
+
+    const auto corner = Routines::buildImageFromTexture(texture, nullptr, 0, 0, Routines::HorizontalAlign::right,
+                                                        Routines::VerticalAlign::bottom);
+    EXPECT_EQ(corner->pivotX(), 4);
+    EXPECT_EQ(corner->pivotY(), 2);
+    const auto loose = Routines::buildImageFromTexture(texture, nullptr, 0, 0, std::nullopt);
+    EXPECT_EQ(loose->pivotX(), 0);
+    EXPECT_EQ(loose->pivotY(), 0);
+    EXPECT_EQ(Routines::buildImageFromTexture(nullptr, &parent)->nativeWidth(), 0) << "missing art draws nothing";
 }
 
 } // namespace
