@@ -132,8 +132,8 @@ public:
 
     /// The last unit made of the format, or none.
     [[nodiscard]] std::shared_ptr<ScriptedAdUnit> unitOf(AdFormat format) const {
-        for (auto it = units.rbegin(); it != units.rend(); ++it) {
-            if (const auto unit = it->lock(); unit && unit->format == format) {
+        for (std::size_t index = units.size(); index-- > 0;) {
+            if (auto unit = units[index].lock(); unit && unit->format == format) {
                 return unit;
             }
         }

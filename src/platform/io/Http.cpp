@@ -146,14 +146,16 @@ struct Http::State : std::enable_shared_from_this<Http::State> {
             // Without this curl waits for a "100 Continue" that small servers never send.
             addHeader("Expect:");
             for (const auto& [name, value] : post->headers) {
-                addHeader(name + ": " + value);
+                std::string line = name;
+                line += ": ";
+                line += value;
+                addHeader(line);
             }
             transfer->headers.reset(headers);
             curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->requestBody.size()));
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->requestBody.data());
         }
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
         curl_multi_add_handle(multi.get(), easy);
         transfers.emplace(id, std::move(transfer));
         keepPolling();
@@ -180,13 +182,14 @@ struct Http::State : std::enable_shared_from_this<Http::State> {
             if (message->msg != CURLMSG_DONE) {
                 continue;
             }
-            void* privateData = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
-            const auto id = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(privateData));
-            const auto found = transfers.find(id);
+            // A handful of transfers at most, so a search is cheaper than a second index.
+            const auto found = std::find_if(transfers.begin(), transfers.end(), [&](const auto& entry) {
+                return entry.second->easy.get() == message->easy_handle;
+            });
             if (found == transfers.end()) {
                 continue;
             }
+            const std::uint64_t id = found->first;
             auto& transfer = *found->second;
             HttpResponse response;
             long status = 0;

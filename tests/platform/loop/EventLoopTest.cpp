@@ -19,7 +19,7 @@ struct LoopFixture : ::testing::Test {
     EventLoop loop{clock};
     std::vector<std::string> log;
 
-    std::function<void()> note(std::string text) {
+    std::function<void()> note(const std::string& text) {
         return [this, text] { log.push_back(text); };
     }
 };
@@ -45,7 +45,7 @@ TEST_F(EventLoopTest, PostedWorkRunsInALaterTurnInOrder) {
 
 TEST_F(EventLoopTest, AnEscapingErrorReachesTheListenerAndTheLoopGoesOn) {
     std::vector<std::string> errors;
-    loop.setUncaughtErrorListener([&](std::exception_ptr error) { errors.push_back(describeError(error)); });
+    loop.setUncaughtErrorListener([&](const std::exception_ptr& error) { errors.push_back(describeError(error)); });
     Timer failing(loop, 10, Timer::Mode::repeating, [] { throw std::runtime_error("broken handler"); });
     failing.start();
     loop.post([] { throw 42; });
@@ -56,7 +56,7 @@ TEST_F(EventLoopTest, AnEscapingErrorReachesTheListenerAndTheLoopGoesOn) {
     EXPECT_EQ(log, (std::vector<std::string>{"after the failure"}));
     EXPECT_TRUE(failing.isRunning());
 
-    loop.setUncaughtErrorListener([](std::exception_ptr) { throw std::logic_error("listener fails too"); });
+    loop.setUncaughtErrorListener([](const std::exception_ptr&) { throw std::logic_error("listener fails too"); });
     loop.runGuarded([] { throw std::runtime_error("from an input handler"); });
 }
 
