@@ -91,11 +91,16 @@ std::string NumbersUnit::createOrdered(std::int64_t n) {
 
 std::string NumbersUnit::createDenominator(std::int64_t den, std::int64_t nom, Random& random) {
     constexpr double quarterShare = 0.75;
+    return denominatorWord(den, nom, quarterShare, random);
+}
+
+std::string NumbersUnit::denominatorWord(std::int64_t den, std::int64_t nom, double quarterShare, Random& random) {
     if (den == 2) {
-        return nom == 1 ? "half" : "halves";
+        return nom == 1 || nom == -1 ? "half" : "halves";
     }
     std::string word = den == 4 && random.next() < quarterShare ? "quarter" : createOrdered(den);
-    if (nom != 1) {
+    // "negative one half" is as singular as "one half".
+    if (nom != 1 && nom != -1) {
         word += 's';
     }
     return word;
