@@ -1,0 +1,101 @@
+#include "managers/ExternalTranslationsManager.h"
+
+#include "globals/Translator.h"
+#include "platform/io/TemporaryFolders.h"
+#include "platform/loop/EventLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+
+namespace tally {
+namespace {
+
+struct LoaderFixture {
+    TemporaryFolders temporary;
+    Files files{temporary.folders};
+    ManualClock clock;
+    EventLoop loop{clock};
+    std::map<std::string, std::string, std::less<>> params{{"lang", "pl"}};
+    std::optional<Translator> translator;
+
+    void put(const std::string& name, std::string_view text) {
+        TemporaryFolders::put(temporary.folders.application / "data" / "translations" / name, text);
+    }
+
+    Translator& start() {
+        translator.emplace(Translator::Setup{
+            .builtInRows = {{"TXID_CAP_NEWS", {{"en", "NEWS"}}}},
+            .readParam =
+                [this](std::string_view name, std::string_view fallback) {
+                    auto& value = params[std::string(name)];
+                    if (value.empty()) {
+                        value = fallback;
+                    }
+                    return value;
+                },
+            .writeParam = [this](std::string_view name, std::string_view value) { params[std::string(name)] = value; },
+            .systemLanguage = [] { return std::string("en"); },
+            .loadTranslationFiles = ExternalTranslationsManager::readerOf(files, loop),
+        });
+        return *translator;
+    }
+
+    void settle() {
+        for (int turn = 0; turn < 20; ++turn) {
+            loop.runDue();
+        }
+    }
+};
+
+TEST(ExternalTranslationsManager, MergesEveryReadableFileOfTheFolderInLaterTurns) {
+    LoaderFixture f;
+    f.put("en.json", R"({"lang_code": "en", "lang_selfname": "English", "phrases": {"g": {"TXID_CAP_NEWS": "News"}}})");
+    f.put("broken.json", R"({"lang_code": "de", )");
+    f.put("notes.txt", "not a translation");
+    f.put("sub/uk.json", R"({"lang_code": "uk", "lang_selfname": "Українська", "phrases": {"TXID_CAP_NEWS": "!"}})");
+    f.put("pl.json", R"({"lang_code": "pl", "lang_selfname": "Polski", "phrases": {"TXID_CAP_NEWS": "WIADOMOŚCI"}})");
+    auto& translator = f.start();
+    EXPECT_EQ(translator.getLocalizedVersionOfText("TXID_CAP_NEWS", "en"), "NEWS");
+
+    f.settle();
+    EXPECT_EQ(translator.getLocalizedVersionOfText("TXID_CAP_NEWS", "en"), "News");
+    EXPECT_EQ(translator.getLocalizedVersionOfText("TXID_CAP_NEWS", "uk"), "News");
+    EXPECT_EQ(translator.getLocalizedVersionOfText("TXID_CAP_NEWS"), "WIADOMOŚCI");
+    EXPECT_EQ(translator.availableLangs(), (std::vector<std::string>{"en", "uk", "pl"}));
+    EXPECT_FALSE(f.loop.timeToNextWork().has_value());
+}
+
+TEST(ExternalTranslationsManager, ReadsTheFolderAgainOnRequest) {
+    LoaderFixture f;
+    f.put("en.json", R"({"lang_code": "en", "lang_selfname": "English", "phrases": {"TXID_CAP_NEWS": "News"}})");
+    auto& translator = f.start();
+    f.settle();
+    f.put("en.json", R"({"lang_code": "en", "lang_selfname": "English", "phrases": {"TXID_CAP_NEWS": "Latest"}})");
+    translator.reloadOuterTranslations();
+    f.settle();
+    EXPECT_EQ(translator.getLocalizedVersionOfText("TXID_CAP_NEWS", "en"), "Latest");
+}
+
+TEST(ExternalTranslationsManager, AMissingFolderReadsNothing) {
+    LoaderFixture f;
+    auto& translator = f.start();
+    EXPECT_FALSE(f.loop.timeToNextWork().has_value());
+    EXPECT_EQ(translator.getLocalizedVersionOfText("TXID_CAP_NEWS"), "NEWS");
+}
+
+TEST(ExternalTranslationsManager, StopsWhenTheTranslatorGoesMidway) {
+    LoaderFixture f;
+    f.put("a.json", R"({"lang_code": "en", "lang_selfname": "English", "phrases": {}})");
+    f.put("b.json", R"({"lang_code": "en", "lang_selfname": "English", "phrases": {}})");
+    f.start();
+    f.loop.runDue();
+    f.loop.runDue();
+    f.translator.reset();
+    f.settle();
+    EXPECT_FALSE(f.loop.timeToNextWork().has_value());
+}
+
+} // namespace
+} // namespace tally
