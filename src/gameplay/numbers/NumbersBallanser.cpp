@@ -1,11 +1,18 @@
 // Holds the task catalogue and answers which sequences are open.
 #include "gameplay/numbers/NumbersBallanser.h"
 
+#include "globals/PlayersAccount.h"
 #include "globals/Translator.h"
 
 #include <algorithm>
 
 namespace tally {
+
+NumbersBallanser::NumbersBallanser()
+    : readIntParam([](const std::string& name, std::int32_t fallback) {
+          return PlayersAccount::account != nullptr ? PlayersAccount::account->getIntParamOfName(name, fallback)
+                                                    : fallback;
+      }) {}
 
 void NumbersBallanser::initEntities() {
     Ballanser::initEntities();

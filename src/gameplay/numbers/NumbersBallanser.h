@@ -45,10 +45,11 @@ public:
     std::map<std::string, std::vector<TaskRecord>, std::less<>> allTasks;
     const std::vector<std::string> availableTaskLanguages{"en", "uk"};
 
-    /// Reads an integer named parameter of the account, storing the fallback when the name is missing. The
-    /// world connects it to the player's account; until then every sequence counts no progress.
-    std::function<std::int32_t(const std::string& name, std::int32_t fallback)> readIntParam =
-        [](const std::string&, std::int32_t fallback) { return fallback; };
+    NumbersBallanser();
+
+    /// Reads an integer named parameter, storing the fallback when the name is missing: the player account's,
+    /// while there is one, and no progress at all without it. Tests put their own parameters here.
+    std::function<std::int32_t(const std::string& name, std::int32_t fallback)> readIntParam;
 
     /// Null when there is no such sequence.
     [[nodiscard]] const SequenceRecord* findSequenceObOfCode(std::string_view code) const;
