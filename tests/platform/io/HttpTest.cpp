@@ -105,6 +105,13 @@ TEST_F(HttpTest, FailuresArriveInALaterTurnWithTheirKind) {
     }
 
     responses.clear();
+    std::string secure = huge.url();
+    secure.replace(0, 4, "https");
+    requests.push_back(http->get(secure, collect));
+    ASSERT_TRUE(runUntil([&] { return responses.size() == 1; }));
+    EXPECT_EQ(responses[0].failure, HttpResponse::Failure::security) << "an https address speaks only TLS";
+
+    responses.clear();
     requests.push_back(http->get(huge.url(), collect));
     {
         // A port that was just free: nobody listens there.

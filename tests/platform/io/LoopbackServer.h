@@ -100,9 +100,12 @@ private:
         char buffer[4096];
         std::size_t headEnd = std::string::npos;
         std::size_t wanted = 0;
-        while (!stopping) {
+        // What never becomes an HTTP request (a TLS greeting, say) gets the answer after a short wait.
+        int idlePolls = 0;
+        while (!stopping && idlePolls < 25) {
             pollfd readable{.fd = connection, .events = POLLIN, .revents = 0};
             if (::poll(&readable, 1, 20) <= 0) {
+                ++idlePolls;
                 continue;
             }
             const ssize_t count = ::recv(connection, buffer, sizeof buffer, 0);
