@@ -14,7 +14,7 @@
 
 namespace tally {
 
-EnhanceWrapper::Session* EnhanceWrapper::running = nullptr;
+EnhanceWrapper::StartedServices* EnhanceWrapper::running = nullptr;
 
 namespace {
 
@@ -47,7 +47,7 @@ void checkAppServices(AppServices& services, DebugLog& log) {
 
 } // namespace
 
-EnhanceWrapper::Session::Session(Setup setup) : devices(std::move(setup.devices)) {
+EnhanceWrapper::StartedServices::StartedServices(Setup setup) : devices(std::move(setup.devices)) {
     checkAppServices(*devices.appServices, setup.log);
     adverts = std::make_unique<AdvertsWrapper>(AdvertsWrapper::Setup{
         .ads = devices.ads,
@@ -72,17 +72,17 @@ EnhanceWrapper::Session::Session(Setup setup) : devices(std::move(setup.devices)
     }
 }
 
-EnhanceWrapper::Session::~Session() {
+EnhanceWrapper::StartedServices::~StartedServices() {
     if (running == this) {
         running = nullptr;
     }
 }
 
-std::unique_ptr<EnhanceWrapper::Session> EnhanceWrapper::init(Setup setup) {
+std::unique_ptr<EnhanceWrapper::StartedServices> EnhanceWrapper::init(Setup setup) {
     assert(running == nullptr && "the outside services start once");
-    auto session = std::make_unique<Session>(std::move(setup));
-    running = session.get();
-    return session;
+    auto services = std::make_unique<StartedServices>(std::move(setup));
+    running = services.get();
+    return services;
 }
 
 void EnhanceWrapper::logEventObject(std::string_view name, const AnalyticsParameters& parameters) {

@@ -22,7 +22,7 @@ class Files;
 struct MainConfig;
 
 /// Every part of the game reaches the outside services through these static operations. Before init, and after
-/// its session has gone, they do nothing and answer false: events are dropped.
+/// those services have gone, they do nothing and answer false: events are dropped.
 class EnhanceWrapper {
 public:
     struct Setup {
@@ -36,12 +36,12 @@ public:
     };
 
     /// The started services; they stop when it is destroyed.
-    class Session {
+    class StartedServices {
     public:
-        explicit Session(Setup setup);
-        ~Session();
-        Session(const Session&) = delete;
-        Session& operator=(const Session&) = delete;
+        explicit StartedServices(Setup setup);
+        ~StartedServices();
+        StartedServices(const StartedServices&) = delete;
+        StartedServices& operator=(const StartedServices&) = delete;
 
     private:
         friend class EnhanceWrapper;
@@ -54,7 +54,7 @@ public:
     using RewardGranted = std::function<void(const std::string& type, std::int32_t amount)>;
 
     /// Checks the device's app services, then starts the ad wrapper, analytics and the share sheet's reports.
-    [[nodiscard]] static std::unique_ptr<Session> init(Setup setup);
+    [[nodiscard]] static std::unique_ptr<StartedServices> init(Setup setup);
 
     /// Spaces in the name become underscores.
     static void logEventObject(std::string_view name, const AnalyticsParameters& parameters = {});
@@ -86,7 +86,7 @@ private:
     /// Starts the ads without the consent platform, with the player's own answer on personalised ads.
     static void initAdsAfterOwnGate();
 
-    static Session* running;
+    static StartedServices* running;
 };
 
 } // namespace tally

@@ -32,7 +32,7 @@ struct ServicesFixture {
     std::shared_ptr<ScriptedAppServices> appServices = std::make_shared<ScriptedAppServices>();
     std::shared_ptr<ScriptedAnalytics> analytics = std::make_shared<ScriptedAnalytics>();
     std::shared_ptr<ScriptedShareSheet> shareSheet = std::make_shared<ScriptedShareSheet>(loop);
-    std::unique_ptr<EnhanceWrapper::Session> session;
+    std::unique_ptr<EnhanceWrapper::StartedServices> services;
 
     ServicesFixture() {
         config.platform = "Google";
@@ -40,16 +40,16 @@ struct ServicesFixture {
     }
 
     void start() {
-        session = EnhanceWrapper::init({.devices = {.ads = ads,
-                                                    .consent = consent,
-                                                    .appServices = appServices,
-                                                    .analytics = analytics,
-                                                    .shareSheet = shareSheet},
-                                        .loop = loop,
-                                        .files = files,
-                                        .log = log,
-                                        .config = config,
-                                        .userId = "PL_Google_G_32_0000000000010_007"});
+        services = EnhanceWrapper::init({.devices = {.ads = ads,
+                                                     .consent = consent,
+                                                     .appServices = appServices,
+                                                     .analytics = analytics,
+                                                     .shareSheet = shareSheet},
+                                         .loop = loop,
+                                         .files = files,
+                                         .log = log,
+                                         .config = config,
+                                         .userId = "PL_Google_G_32_0000000000010_007"});
     }
 
     void settle() {
@@ -77,7 +77,7 @@ TEST(EnhanceWrapper, NamesThePlayerAndSendsEventsOnlyOnceStarted) {
     EXPECT_EQ(f.analytics->events[0].name, "a_b__c");
     EXPECT_EQ(f.analytics->events[0]["n"], AnalyticsValue(2.0));
 
-    f.session.reset();
+    f.services.reset();
     EnhanceWrapper::logEventObject("after stop");
     EXPECT_EQ(f.analytics->events.size(), 1U);
     EXPECT_FALSE(EnhanceWrapper::isRewardedAdReady());
@@ -166,7 +166,7 @@ TEST(EnhanceWrapper, SharesThroughTheSheetWhereThereIsOne) {
     EXPECT_TRUE(f.logMentions("Share completed"));
 
     ServicesFixture g;
-    f.session.reset();
+    f.services.reset();
     g.shareSheet->supported = false;
     g.start();
     EXPECT_FALSE(EnhanceWrapper::isShareSupported());
