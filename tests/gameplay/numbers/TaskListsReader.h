@@ -24,13 +24,6 @@ struct PhraseReading {
 
 [[nodiscard]] PhraseReading readPhrase(std::string_view phrase, PhraseLanguage language);
 
-/// The English words of a non-negative number, as the board spells it ("forty-five",
-/// "one hundred and five", "one thousand five").
-[[nodiscard]] std::string englishNumberWords(long long value);
-
-/// The expression with every run of decimal digits replaced by its English words.
-[[nodiscard]] std::string spellDigitRuns(std::string_view expression);
-
 } // namespace tally::testing
 
 namespace tally::testing {

@@ -1186,43 +1186,6 @@ PhraseReading readPhrase(std::string_view phrase, PhraseLanguage language) {
     return Reader{words, language == PhraseLanguage::english ? english : ukrainian}.read();
 }
 
-std::string englishNumberWords(long long value) {
-    if (value < 20) {
-        return englishUnits[static_cast<std::size_t>(value)];
-    }
-    if (value < 100) {
-        const std::string& tens = englishTens[static_cast<std::size_t>(value / 10 - 2)];
-        return value % 10 == 0 ? tens : tens + "-" + englishUnits[static_cast<std::size_t>(value % 10)];
-    }
-    const auto group = [](long long v, long long size, const char* name, const char* joiner) {
-        const std::string head = englishNumberWords(v / size) + " " + name;
-        return v % size == 0 ? head : head + joiner + englishNumberWords(v % size);
-    };
-    if (value < 1000) {
-        return group(value, 100, "hundred", " and ");
-    }
-    if (value < 1000000) {
-        return group(value, 1000, "thousand", " ");
-    }
-    return group(value, 1000000, "million", " ");
-}
-
-std::string spellDigitRuns(std::string_view expression) {
-    std::string result;
-    for (std::size_t k = 0; k < expression.size();) {
-        if (expression[k] < '0' || expression[k] > '9') {
-            result.push_back(expression[k++]);
-            continue;
-        }
-        long long value = 0;
-        while (k < expression.size() && expression[k] >= '0' && expression[k] <= '9') {
-            value = value * 10 + (expression[k++] - '0');
-        }
-        result += englishNumberWords(value);
-    }
-    return result;
-}
-
 std::string phraseTemplate(std::string_view phrase, PhraseLanguage language) {
     const Words words = split(phrase);
     std::string result;
@@ -1341,13 +1304,6 @@ TEST(TaskPhraseReader, RejectsUkrainianThatIsWrongOrLeavesTheGroupingToGuess) {
                                                   {"плюс два шість", std::nullopt},
                                                   {"добуток двадцяти п'яти і двох", std::nullopt},
                                               });
-}
-
-TEST(TaskPhraseReader, SpellsDigitRunsAsTheBoardDoes) {
-    EXPECT_EQ(spellDigitRuns("4 squared"), "four squared");
-    EXPECT_EQ(spellDigitRuns("the sum of 105 and 1050"), "the sum of one hundred and five and one thousand fifty");
-    EXPECT_EQ(englishNumberWords(1234567),
-              "one million two hundred and thirty-four thousand five hundred and sixty-seven");
 }
 
 } // namespace

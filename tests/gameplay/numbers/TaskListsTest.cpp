@@ -2,12 +2,18 @@
 // board never offers a second true answer it would refuse, and the lists keep the shape the game relies on.
 #include "gameplay/numbers/TaskLists.h"
 
+#include "gameplay/numbers/NumbersPatternsBuilder.h"
 #include "gameplay/numbers/TaskListsReader.h"
 #include "platform/Text.h"
+#include "platform/io/DataFolders.h"
+#include "platform/io/Json.h"
+#include "platform/loop/Random.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -33,14 +39,16 @@ std::vector<std::string> splitAt(const std::string& text, char separator) {
     return parts;
 }
 
-/// The accepted phrases as the board gets them, the board phrase first.
+/// The accepted phrases as the board gets them, the board phrase first, before the board drops the
+/// characters that have no token.
 std::vector<std::string> acceptedPhrases(const TaskRecord& task) {
     if (task.phrase) {
         return splitAt(*task.phrase, '|');
     }
+    Random random{7};
     std::vector<std::string> phrases;
     for (const auto& expression : splitAt(task.mathexpr, '|')) {
-        phrases.push_back(testing::spellDigitRuns(expression));
+        phrases.push_back(NumbersPatternsBuilder::buildPhraseFromExpression(expression, random));
     }
     return phrases;
 }
@@ -340,6 +348,55 @@ TEST(TaskLists, NeverRepeatAPhraseNorRunOneTemplateWithOtherNumbers) {
             }
             previousTemplate = shape;
         }
+    }
+}
+
+std::map<std::string, std::string> translationsIn(const std::string& language) {
+    std::ifstream file(DataFolders::ofThisProgram().application / "data" / "translations" / (language + ".json"),
+                       std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    const auto json = parseJson(text.str());
+    std::map<std::string, std::string> phrases;
+    if (!json || !json->contains("phrases")) {
+        return phrases;
+    }
+    for (const auto& [group, texts] : json->at("phrases").items()) {
+        for (const auto& [id, phrase] : texts.items()) {
+            phrases[id] = phrase.is_string() ? phrase.get<std::string>() : std::string{};
+        }
+    }
+    return phrases;
+}
+
+TEST(TaskLists, HaveEveryTextTheyShowInBothLanguages) {
+    std::set<std::string> ids{"TXID_SEQNM_NATURAL", "TXID_SEQNM_ONE", "TXID_SEQNM_TWO", "TXID_SEQNM_THREE",
+                              "TXID_SEQ_UNLOCK_COND"};
+    for (const auto& list : builtInTaskLists()) {
+        for (const auto& task : list.tasks) {
+            if (task.hint) {
+                ids.insert(*task.hint);
+            }
+            if (task.expl) {
+                std::string text = *task.expl;
+                std::replace(text.begin(), text.end(), ':', ' ');
+                std::replace(text.begin(), text.end(), '.', ' ');
+                std::stringstream words{text};
+                for (std::string id; words >> id;) {
+                    ids.insert(id);
+                }
+            }
+        }
+    }
+    for (const std::string language : {"en", "uk"}) {
+        auto phrases = translationsIn(language);
+        for (const auto& id : ids) {
+            const auto found = phrases.find(id);
+            EXPECT_TRUE(found != phrases.end() && !found->second.empty()) << id << " has no " << language << " text";
+        }
+        // The unlock text takes the count and the sequence's name.
+        EXPECT_NE(phrases["TXID_SEQ_UNLOCK_COND"].find("_0_"), std::string::npos) << language;
+        EXPECT_NE(phrases["TXID_SEQ_UNLOCK_COND"].find("_1_"), std::string::npos) << language;
     }
 }
 
