@@ -20,6 +20,10 @@ public:
     /// An ordinal past "second", "half", "quarter", or a plural of an ordinal ("fifths", "seconds").
     bool checkIsDenominator(std::string_view word);
 
+    /// Kept for a deeper reading of formulas, which nothing asks for yet.
+    static void runTests() {}
+    void performPreliminaryCheck() {}
+
     std::string textValue;
     std::uint32_t possibleType = 0;
     bool isNumber = false;

@@ -52,6 +52,7 @@ TEST(PhraseBuilder, ReadsDigitRunsAndLeavesEverythingElse) {
         {"2^(4+5)", "two to the power of the sum of four and five"},
         {"(5+6)!", "factorial of the sum of five and six"},
         {"99999999999", "nine nine nine nine nine nine nine nine nine nine nine"},
+        {"ln5", "number of fives in "},
     };
     for (const auto& [expression, phrase] : cases) {
         EXPECT_EQ(build(expression), phrase) << expression;
