@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -164,13 +165,18 @@ bool Files::faultAt(WriteStep step) {
 IoResult Files::writeStored(std::string_view name, std::string_view bytes, std::string_view keepPreviousAs) {
     const auto target = storedPath(name);
     const auto previous = keepPreviousAs.empty() ? std::optional<std::filesystem::path>{} : storedPath(keepPreviousAs);
-    if (!target || (!keepPreviousAs.empty() && !previous)) {
+    assert((keepPreviousAs.empty() || keepPreviousAs != name) && "the previous version needs a name of its own");
+    if (!target || (!keepPreviousAs.empty() && (!previous || keepPreviousAs == name))) {
         return IoResult::failure(IoError{.message = "refused a stored file name: " + std::string(name)});
     }
     const std::filesystem::path aside = target->string() + writingSuffix;
 
     std::error_code folderError;
-    std::filesystem::create_directories(places.storage, folderError);
+    // The player's folder is his alone; it is made so when the game makes it.
+    if (!std::filesystem::is_directory(places.storage, folderError) &&
+        std::filesystem::create_directories(places.storage, folderError)) {
+        std::filesystem::permissions(places.storage, std::filesystem::perms::owner_all, folderError);
+    }
     if (faultAt(WriteStep::createFolder) || folderError) {
         return IoResult::failure(folderError ? systemError("cannot create", places.storage, folderError.value())
                                              : injected("cannot create", places.storage));

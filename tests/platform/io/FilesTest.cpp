@@ -53,6 +53,7 @@ TEST_F(FilesTest, StoredFilesAreReplacedWholeAndReportTheirProperties) {
         EXPECT_EQ(files.readStored(refused).status, ReadResult::Status::failed) << refused;
     }
     EXPECT_FALSE(std::filesystem::exists(temporary.root / "escape.sav"));
+    EXPECT_EQ(std::filesystem::status(temporary.folders.storage).permissions(), std::filesystem::perms::owner_all);
 }
 
 TEST_F(FilesTest, AWriteThatFailsAtAnyStepLeavesTheOldContentAndSaysSo) {
