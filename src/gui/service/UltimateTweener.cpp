@@ -4,6 +4,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/loop/EventLoop.h"
 
+#include <cassert>
 #include <cmath>
 
 namespace tally {
