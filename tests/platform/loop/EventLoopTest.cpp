@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -188,6 +189,19 @@ TEST(QuitSignals, TerminationBecomesAQuitRequestAndHandlersComeBack) {
     std::raise(SIGINT);
     EXPECT_EQ(previousCalls, 1);
     std::signal(SIGINT, previous);
+}
+
+TEST(QuitSignalsDeathTest, ASecondSignalEndsTheProgramForAUserWhoInsists) {
+    EXPECT_EXIT(
+        {
+            ManualClock clock;
+            EventLoop loop(clock);
+            const QuitSignals signals(loop);
+            std::raise(SIGTERM);
+            std::raise(SIGTERM);
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(SIGTERM), "");
 }
 
 } // namespace
