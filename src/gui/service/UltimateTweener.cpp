@@ -85,6 +85,7 @@ void UltimateTweener::setFramesSpeed(int frms) {
 
 void UltimateTweener::tweenItem2State(const std::shared_ptr<DisplayObject>& itm, int frms, int newx, int newy, int neww,
                                       int newh, double newRot, double newAlpha, double newScl) {
+    assert(itm && "a tween needs an object");
     item = itm;
     t = 0;
     lastValue = 0;
