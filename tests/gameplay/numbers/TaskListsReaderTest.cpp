@@ -404,6 +404,7 @@ private:
         std::size_t end = 0;
         Values operands;
         std::string operations;
+        std::vector<bool> postfixed;
     };
 
     bool wordIs(std::size_t at, const std::string& element) const {
@@ -430,7 +431,7 @@ private:
     Values chains(std::size_t at) {
         std::vector<Chain> found;
         for (const auto& first : operands(at)) {
-            extend(Chain{first.end, {first.value}, ""}, first.openEnded, found);
+            extend(Chain{first.end, {first.value}, "", {first.endsWithPostfix}}, first.openEnded, found);
         }
         Values values;
         for (const auto& chain : found) {
@@ -459,6 +460,7 @@ private:
                 longer.end = operand.end;
                 longer.operands.push_back(operand.value);
                 longer.operations.push_back(infix.operation);
+                longer.postfixed.push_back(operand.endsWithPostfix);
                 extend(longer, operand.openEnded, found);
             }
         }
@@ -480,6 +482,13 @@ private:
         }
         if (ops.find('-') != std::string::npos && ops.find('-') != ops.size() - 1) {
             return std::nullopt;
+        }
+        // "eighty-one divided by nine squared" may square the quotient; only the balanced "three squared minus
+        // two cubed" leaves no doubt.
+        for (std::size_t k = 1; k < chain.postfixed.size(); ++k) {
+            if (chain.postfixed[k] && !chain.postfixed[0]) {
+                return std::nullopt;
+            }
         }
         double result = chain.operands[0];
         for (std::size_t k = 0; k < ops.size(); ++k) {
@@ -1237,7 +1246,7 @@ TEST(TaskPhraseReader, ReadsEnglishArithmeticByTheUsualRules) {
                                                 {"three less than ten", 7},
                                                 {"four squared", 16},
                                                 {"two to the fifth power", 32},
-                                                {"two times four factorial", 48},
+                                                {"four factorial times two", 48},
                                                 {"three squared plus four squared", 25},
                                                 {"the sum of one hundred and five and two", 107},
                                                 {"the sum of four five and six", 15},
@@ -1262,6 +1271,7 @@ TEST(TaskPhraseReader, RejectsEnglishThatIsWrongOrLeavesTheGroupingToGuess) {
                                                 {"the square root of nine plus one", std::nullopt},
                                                 {"half of ten plus two", std::nullopt},
                                                 {"the square root of nine squared", std::nullopt},
+                                                {"eighty-one divided by nine squared", std::nullopt},
                                                 {"the sum of two and three times four", std::nullopt},
                                                 {"plus two six", std::nullopt},
                                                 {"two  six", std::nullopt},

@@ -52,7 +52,7 @@ std::vector<TaskRecord> mainEnglish() {
         {.n = 45, .mathexpr = "9 times 5|5 times 9"},
         {.n = 46, .mathexpr = "one hundred minus fifty-four"},
         {.n = 47, .mathexpr = "three less than fifty"},
-        {.n = 48, .mathexpr = "2 times 4 factorial"},
+        {.n = 48, .mathexpr = "4 factorial times 2"},
         {.n = 49, .mathexpr = "seven squared"},
         {.n = 50, .mathexpr = "half of 100"},
         {.n = 51, .mathexpr = "three times seventeen"},

@@ -91,7 +91,7 @@ std::vector<TaskRecord> questOneEnglish() {
         {.n = 1, .mathexpr = "four percent of twenty-five"},
         {.n = 1, .mathexpr = "two less than the binary logarithm of eight"},
         {.n = 1, .mathexpr = "the product of one half and two"},
-        {.n = 1, .mathexpr = "eighty-one divided by nine squared"},
+        {.n = 1, .mathexpr = "nine squared divided by eighty-one"},
         {.n = 1, .mathexpr = "one less than the cube root of eight"},
         {.n = 1, .mathexpr = "the ratio of the fourth prime to seven"},
         {.n = 1, .mathexpr = "five less than the number of divisors of twelve"},
