@@ -1,9 +1,13 @@
 #include "gameplay/numbers/NumbersPatternsBuilder.h"
 
+#include "gameplay/numbers/EnglishArithmetic.h"
 #include "gameplay/numbers/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
 #include <set>
 
 namespace tally {
@@ -130,6 +134,58 @@ TEST(PhraseBuilder, EveryOverlappingOccurrenceCanBeChosen) {
     EXPECT_TRUE(seen.contains("one"));
     EXPECT_TRUE(seen.contains("sum"));
     EXPECT_TRUE(seen.contains("three"));
+}
+
+struct Expression {
+    std::string text;
+    double value = 0;
+};
+
+// A random expression whose compound operands are bracketed, so that its value does not hang on precedence.
+Expression randomExpression(std::mt19937& draw, int depth) {
+    const auto number = [&] { return static_cast<int>(draw() % 20) + 1; };
+    if (depth == 0 || draw() % 4 == 0) {
+        const int a = number();
+        const int b = number();
+        switch (draw() % 8) {
+        case 0:
+            return {std::to_string(a) + "/" + std::to_string(b), static_cast<double>(a) / b};
+        case 1:
+            return {std::to_string(a) + "%" + std::to_string(b), a / 100.0 * b};
+        case 2:
+            return {std::to_string(a) + "^" + std::to_string(b % 3 + 2), std::pow(a, b % 3 + 2)};
+        default:
+            return {std::to_string(a), static_cast<double>(a)};
+        }
+    }
+    const Expression left = randomExpression(draw, depth - 1);
+    const Expression right = randomExpression(draw, depth - 1);
+    const auto operand = [](const Expression& e) {
+        return e.text.find_first_of("+-*:") == std::string::npos ? e.text : "(" + e.text + ")";
+    };
+    const char sign = "+-*:"[draw() % 4];
+    const double value = sign == '+'   ? left.value + right.value
+                         : sign == '-' ? left.value - right.value
+                         : sign == '*' ? left.value * right.value
+                                       : left.value / right.value;
+    return {operand(left) + sign + operand(right), value};
+}
+
+TEST(PhraseBuilder, EveryWordingOfAnExpressionCanBeReadAsItsValue) {
+    std::mt19937 draw(11);
+    for (int i = 0; i < 600; ++i) {
+        const Expression expression = randomExpression(draw, 1 + i % 3);
+        if (!std::isfinite(expression.value)) {
+            continue;
+        }
+        Random random(static_cast<std::uint64_t>(i));
+        const std::string phrase = NumbersPatternsBuilder::buildPhraseFromExpression(expression.text, random);
+        const auto readings = valuesOfEnglishArithmetic(phrase);
+        const bool found = std::ranges::any_of(readings, [&](double reading) {
+            return std::abs(reading - expression.value) <= 1e-9 * std::max(1.0, std::abs(expression.value));
+        });
+        EXPECT_TRUE(found) << expression.text << " = " << expression.value << ": " << phrase;
+    }
 }
 
 TEST(PhraseBuilder, SpeakingALevelConsumesItsOperands) {
