@@ -1,0 +1,99 @@
+// Packing with stb_rect_pack, pictures with stb_image_write, records with nlohmann::json.
+#include "AtlasWriter.h"
+
+#include "BakeError.h"
+
+#include <nlohmann/json.hpp>
+#include <stb/stb_image_write.h>
+#include <stb/stb_rect_pack.h>
+
+#include <fstream>
+
+namespace tally::bake {
+namespace {
+
+constexpr int largestSide = 4096;
+/// Transparent pixels around every frame, filled with its bled colour, so neighbours never mix when filtered.
+constexpr int padding = 2;
+
+struct Placement {
+    int width = 0;
+    int height = 0;
+    std::vector<stbrp_rect> rects;
+};
+
+/// The smallest power-of-two picture, trying the wider shapes first, that holds every frame.
+Placement pack(const std::vector<Frame>& frames) {
+    for (int side = 64; side <= largestSide; side *= 2) {
+        for (const int height : {side / 2, side}) {
+            std::vector<stbrp_rect> rects(frames.size());
+            for (std::size_t i = 0; i < frames.size(); ++i) {
+                rects[i].id = static_cast<int>(i);
+                rects[i].w = frames[i].image.width + 2 * padding;
+                rects[i].h = frames[i].image.height + 2 * padding;
+            }
+            std::vector<stbrp_node> nodes(static_cast<std::size_t>(side));
+            stbrp_context context;
+            stbrp_init_target(&context, side, height, nodes.data(), static_cast<int>(nodes.size()));
+            if (stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) == 1) {
+                return {side, height, std::move(rects)};
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void writePng(const Image& image, const std::filesystem::path& path) {
+    if (stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0) {
+        throw BakeError("could not write " + path.string());
+    }
+}
+
+void writeAtlas(const Atlas& atlas, const std::filesystem::path& dataFolder) {
+    const Placement placement = pack(atlas.frames);
+    if (placement.rects.empty()) {
+        throw BakeError("the frames of the atlas " + atlas.name + " do not fit into " + std::to_string(largestSide) +
+                        " pixels square; split it");
+    }
+    Image picture;
+    picture.width = placement.width;
+    picture.height = placement.height;
+    picture.rgba.assign(static_cast<std::size_t>(picture.width) * picture.height * 4, 0);
+    auto records = nlohmann::json::array();
+    for (const auto& rect : placement.rects) {
+        const Frame& frame = atlas.frames[static_cast<std::size_t>(rect.id)];
+        const int x = rect.x + padding;
+        const int y = rect.y + padding;
+        picture.paste(frame.image, x, y);
+        nlohmann::json record{{"name", frame.name},
+                              {"x", x},
+                              {"y", y},
+                              {"w", frame.image.width},
+                              {"h", frame.image.height},
+                              {"pivotX", frame.pivotX},
+                              {"pivotY", frame.pivotY}};
+        if (frame.slice) {
+            record["slice"] = *frame.slice;
+        }
+        records.push_back(std::move(record));
+    }
+    // Frames lie in name order in the record, which is the order of every numbered frame list.
+    std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
+        return a["name"].template get<std::string>() < b["name"].template get<std::string>();
+    });
+    picture.bleed(padding + 1);
+
+    const auto folder = dataFolder / atlas.folder;
+    std::filesystem::create_directories(folder);
+    writePng(picture, folder / (atlas.name + ".png"));
+    const nlohmann::json document{{"image", atlas.name + ".png"}, {"density", atlas.density}, {"frames", records}};
+    std::ofstream file(folder / (atlas.name + ".json"));
+    file << document.dump(1) << '\n';
+    if (!file) {
+        throw BakeError("could not write " + (folder / (atlas.name + ".json")).string());
+    }
+}
+
+} // namespace tally::bake
