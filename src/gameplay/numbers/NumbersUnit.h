@@ -81,14 +81,15 @@ public:
     [[nodiscard]] static bool isPrime(std::int64_t k);
     /// A composite number a little above n (at least 4).
     [[nodiscard]] static std::int64_t RandomCompoundNumberAfter(std::int32_t n, Random& random);
-    /// A divisor of n from 2 up, n itself only when n is prime; 1 for n below 2. With onlyBigger, one of the larger
-    /// half of the divisors.
+    /// A divisor of n from 2 up, drawn from all but n itself, or with onlyBigger from the larger half of them; n
+    /// itself when nothing else is left to draw (a prime, or the square of one with onlyBigger); 1 for n below 2.
     [[nodiscard]] static std::int64_t getRandomDivisorOf(std::int64_t n, bool onlyBigger, Random& random);
     /// Two operands x and y with x op y = n; none for an action that has no such draw.
     [[nodiscard]] static std::optional<Pair> getActionsComponents(std::int32_t n, int action, Random& random);
 
-    /// An English expression worth n in a wording of a pattern, drawn at random. A pattern whose operands cannot be
-    /// drawn for n within 32-bit numbers gives the words of n itself.
+    /// An English expression worth n in a wording of a pattern, drawn at random. The patterns of plain arithmetic,
+    /// fractions, percents and roots draw operands for n; where no root of n stays a 32-bit number, the root pattern
+    /// gives the words of n itself. The other patterns draw none and leave their braces empty.
     [[nodiscard]] static std::string createFormulaFromPatternId(std::int32_t n, int patternId, Random& random);
     /// The same for the four basic keys "a+a", "a-a", "a*a" and "a:a"; "" for any other key.
     [[nodiscard]] static std::string createFormulaWhichGives(std::int32_t n, std::string_view key, Random& random);
