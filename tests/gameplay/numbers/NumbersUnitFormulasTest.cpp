@@ -174,7 +174,7 @@ TEST(FormulaReader, FormulasOfNoPatternHaveOnlyTheirNumbersRead) {
 namespace tally {
 namespace {
 
-TEST(FormulaHelpers, PrimesAndCompositesAreTold) {
+TEST(FormulaArithmetic, PrimesAndCompositesAreTold) {
     const std::pair<std::int64_t, bool> cases[] = {{-7, false}, {0, false},         {1, false},         {2, true},
                                                    {3, true},   {4, false},         {9, false},         {25, false},
                                                    {97, true},  {2147483647, true}, {4294967297, false}};
@@ -192,7 +192,7 @@ TEST(FormulaHelpers, PrimesAndCompositesAreTold) {
     }
 }
 
-TEST(FormulaHelpers, DivisorsAndCommonDivisors) {
+TEST(FormulaArithmetic, DivisorsAndCommonDivisors) {
     const auto divisorsDrawn = [](std::int64_t n, bool onlyBigger) {
         std::set<std::int64_t> drawn;
         for (std::uint64_t seed = 0; seed < 200; ++seed) {
@@ -214,7 +214,7 @@ TEST(FormulaHelpers, DivisorsAndCommonDivisors) {
     EXPECT_EQ(NumbersUnit::getLCD(-2147483647 - 1, 0), 2147483648);
 }
 
-TEST(FormulaHelpers, EveryActionDrawsOperandsThatGiveTheNumber) {
+TEST(FormulaArithmetic, EveryActionDrawsOperandsThatGiveTheNumber) {
     for (const std::int32_t n : testedNumbers) {
         for (std::uint64_t seed = 0; seed < 30; ++seed) {
             Random random(seed);
@@ -243,7 +243,7 @@ TEST(FormulaHelpers, EveryActionDrawsOperandsThatGiveTheNumber) {
     EXPECT_FALSE(NumbersUnit::getActionsComponents(5, NumbersUnit::ACTION_PERC, random));
 }
 
-TEST(FormulaHelpers, RealNumbersBecomeWholeNumbersOrNearFractions) {
+TEST(FormulaArithmetic, RealNumbersBecomeWholeNumbersOrNearFractions) {
     ScriptedRandom noQuarters(0.9);
     const std::pair<double, std::vector<std::string>> cases[] = {
         {3, {"three"}},
