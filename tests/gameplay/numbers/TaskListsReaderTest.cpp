@@ -23,6 +23,15 @@ bool isWhole(double value) {
     return std::isfinite(value) && std::abs(value - std::round(value)) < tolerance;
 }
 
+// The grammatical cases a word group can stand in, so that Ukrainian numbers agree with the words that govern
+// them ("сума двох", "два плюс три"). English words stand in any.
+using Cases = unsigned;
+constexpr Cases direct = 1; // nominative, or the accusative that numbers share with it
+constexpr Cases genitive = 2;
+constexpr Cases dative = 4;
+constexpr Cases instrumental = 8;
+constexpr Cases anyCase = 0xFF;
+
 // One way of reading the words from a position up to `end`.
 struct Parse {
     std::size_t end = 0;
@@ -31,12 +40,14 @@ struct Parse {
     // after it would leave the listener guessing where that argument stops.
     bool openEnded = false;
     bool endsWithPostfix = false;
+    Cases cases = anyCase;
 };
 using Parses = std::vector<Parse>;
 
 struct Count {
     std::size_t end = 0;
     long long value = 0;
+    Cases cases = anyCase;
 };
 using Counts = std::vector<Count>;
 
@@ -44,7 +55,7 @@ using Values = std::vector<double>;
 using Apply = std::function<std::optional<double>(const Values&)>;
 
 // A pattern element: literal words ("a|b" for alternatives, a trailing "?" when it may be left out), or one
-// of the marks below for a captured value.
+// of the marks below for a captured value; ":gen" or ":dir" after a mark asks for that case.
 constexpr std::string_view cardinalMark = "#num";
 constexpr std::string_view ordinalMark = "#ord";
 constexpr std::string_view denominatorMark = "#den";
@@ -56,6 +67,7 @@ constexpr std::string_view listMark = "#list";
 struct Construct {
     Words pattern;
     Apply apply;
+    Cases cases = anyCase; // the case of a construct that does not open with a number
 };
 
 struct Infix {
@@ -68,8 +80,10 @@ struct Lexicon {
     std::vector<Construct> primaries;
     std::vector<Construct> postfixes; // the operand they follow is the first captured value
     Words listJoiner;                 // the word before the last item of a list
-    Words fillers;                    // words that may stand before a primary
+    // Words that may stand before a primary, with the case they give it ("числа сім" is a genitive).
+    std::map<std::string, Cases> fillers;
     bool fillersOnlyBeforeNumbers = false;
+    Cases chainCases = anyCase; // what the operands of "plus", "мінус" and the like stand in
     std::function<Counts(const Words&, std::size_t)> cardinals;
     std::function<std::optional<int>(const std::string&)> ordinal;
     std::function<std::optional<int>(const std::string&)> denominator;
@@ -376,6 +390,15 @@ std::vector<std::string> alternativesOf(const std::string& element) {
     return result;
 }
 
+std::pair<std::string, Cases> splitMark(const std::string& element) {
+    const auto colon = element.find(':');
+    if (element.empty() || element[0] != '#' || colon == std::string::npos) {
+        return {element, anyCase};
+    }
+    const std::string wanted = element.substr(colon + 1);
+    return {element.substr(0, colon), wanted == "gen" ? genitive : direct};
+}
+
 class Reader {
 public:
     Reader(const Words& words, const Lexicon& lexicon) : words{words}, lexicon{lexicon} {}
@@ -398,6 +421,7 @@ private:
         Values captured;
         bool openEnded = false;
         bool endsWithPostfix = false;
+        Cases cases = anyCase;
     };
 
     struct Chain {
@@ -431,6 +455,9 @@ private:
     Values chains(std::size_t at) {
         std::vector<Chain> found;
         for (const auto& first : operands(at)) {
+            if ((first.cases & lexicon.chainCases) == 0) {
+                continue;
+            }
             extend(Chain{first.end, {first.value}, "", {first.endsWithPostfix}}, first.openEnded, found);
         }
         Values values;
@@ -456,6 +483,9 @@ private:
                 continue;
             }
             for (const auto& operand : operands(*next)) {
+                if ((operand.cases & lexicon.chainCases) == 0) {
+                    continue;
+                }
                 Chain longer = chain;
                 longer.end = operand.end;
                 longer.operands.push_back(operand.value);
@@ -539,7 +569,7 @@ private:
         for (const auto& postfix : lexicon.postfixes) {
             for (const auto& match : matches(postfix.pattern, 0, parse.end, {parse.value})) {
                 if (const auto value = postfix.apply(match.captured)) {
-                    addWithPostfixes(Parse{match.end, *value, match.openEnded, true}, result);
+                    addWithPostfixes(Parse{match.end, *value, match.openEnded, true, parse.cases}, result);
                 }
             }
         }
@@ -550,28 +580,27 @@ private:
         if (at >= words.size()) {
             return result;
         }
-        if (wordIsAny(at, lexicon.fillers)) {
-            for (const auto& parse : primaries(at + 1)) {
-                if (!lexicon.fillersOnlyBeforeNumbers || parse.end == at + 2 || isCardinalSpan(at + 1, parse)) {
+        if (const auto filler = lexicon.fillers.find(words[at]); filler != lexicon.fillers.end()) {
+            for (auto parse : primaries(at + 1)) {
+                if (!lexicon.fillersOnlyBeforeNumbers) {
+                    result.push_back(parse);
+                } else if ((parse.end == at + 2 || isCardinalSpan(at + 1, parse)) && (parse.cases & direct) != 0) {
+                    parse.cases = filler->second;
                     result.push_back(parse);
                 }
             }
         }
         for (const auto& count : lexicon.cardinals(words, at)) {
-            result.push_back(Parse{count.end, static_cast<double>(count.value)});
+            result.push_back(Parse{count.end, static_cast<double>(count.value), false, false, count.cases});
         }
         for (const auto& construct : lexicon.primaries) {
             for (const auto& match : matches(construct.pattern, 0, at, {})) {
                 if (const auto value = construct.apply(match.captured)) {
-                    result.push_back(Parse{match.end, *value, match.openEnded, false});
+                    result.push_back(Parse{match.end, *value, match.openEnded, false, match.cases & construct.cases});
                 }
             }
         }
         return result;
-    }
-
-    bool wordIsAny(std::size_t at, const Words& choices) const {
-        return at < words.size() && std::find(choices.begin(), choices.end(), words[at]) != choices.end();
     }
 
     bool isCardinalSpan(std::size_t at, const Parse& parse) const {
@@ -583,10 +612,12 @@ private:
         if (element == pattern.size()) {
             return {Match{at, captured}};
         }
-        const std::string& mark = pattern[element];
+        const auto [mark, required] = splitMark(pattern[element]);
         const bool last = element + 1 == pattern.size();
         std::vector<Match> result;
-        const auto continueWith = [&](std::size_t end, const Values& more, bool open, bool postfix) {
+        // A construct that opens with a number stands in that number's case ("однієї другої" is a genitive).
+        const auto continueWith = [&](std::size_t end, const Values& more, bool open, bool postfix,
+                                      Cases cases = anyCase) {
             Values next = captured;
             next.insert(next.end(), more.begin(), more.end());
             for (auto match : matches(pattern, element + 1, end, next)) {
@@ -594,12 +625,17 @@ private:
                     match.openEnded = open;
                     match.endsWithPostfix = postfix;
                 }
+                if (element == 0) {
+                    match.cases = cases;
+                }
                 result.push_back(std::move(match));
             }
         };
         if (mark == cardinalMark) {
             for (const auto& count : lexicon.cardinals(words, at)) {
-                continueWith(count.end, {static_cast<double>(count.value)}, true, false);
+                if ((count.cases & required) != 0) {
+                    continueWith(count.end, {static_cast<double>(count.value)}, true, false, count.cases);
+                }
             }
         } else if (mark == digitMark) {
             for (const auto& count : lexicon.cardinals(words, at)) {
@@ -618,13 +654,13 @@ private:
             }
         } else if (mark == operandMark) {
             for (const auto& operand : operands(at)) {
-                if (last && operand.endsWithPostfix) {
+                if ((last && operand.endsWithPostfix) || (operand.cases & required) == 0) {
                     continue;
                 }
                 continueWith(operand.end, {operand.value}, true, false);
             }
         } else if (mark == listMark) {
-            for (const auto& list : lists(at)) {
+            for (const auto& list : lists(at, required)) {
                 continueWith(list.end, list.captured, true, false);
             }
         } else {
@@ -642,18 +678,21 @@ private:
 
     // "A and B", "A B and C", "A B C and D": the items before the joiner must not be open-ended, or the
     // listener could not tell where one stops.
-    std::vector<Match> lists(std::size_t at) {
+    std::vector<Match> lists(std::size_t at, Cases required) {
         std::vector<Match> result;
         std::function<void(std::size_t, Values)> more = [&](std::size_t from, Values items) {
             if (items.size() >= 4) {
                 return;
             }
             for (const auto& item : operands(from)) {
+                if ((item.cases & required) == 0) {
+                    continue;
+                }
                 Values withItem = items;
                 withItem.push_back(item.value);
                 if (const auto joined = literals(item.end, lexicon.listJoiner); joined && !item.openEnded) {
                     for (const auto& lastItem : operands(*joined)) {
-                        if (lastItem.endsWithPostfix) {
+                        if (lastItem.endsWithPostfix || (lastItem.cases & required) == 0) {
                             continue;
                         }
                         Values all = withItem;
@@ -794,7 +833,7 @@ Lexicon makeEnglish() {
     lexicon.infixes = {{{"plus"}, '+'},          {{"minus"}, '-'}, {{"times"}, '*'},        {{"multiplied", "by"}, '*'},
                        {{"divided", "by"}, '/'}, {{"over"}, '/'},  {{"more", "than"}, '>'}, {{"less", "than"}, '<'}};
     lexicon.listJoiner = {"and"};
-    lexicon.fillers = {"the"};
+    lexicon.fillers = {{"the", anyCase}};
     lexicon.cardinals = englishCardinals;
     lexicon.ordinal = englishOrdinal;
     lexicon.denominator = englishDenominator;
@@ -875,60 +914,71 @@ Lexicon makeEnglish() {
 // Ukrainian -----------------------------------------------------------------------------------------------
 
 struct UkrainianWord {
-    long long value;
-    enum class Rank { zero, unit, teen, tens, hundreds, thousand } rank;
+    long long value = 0;
+    enum class Rank { zero, unit, teen, tens, hundreds, thousand } rank = Rank::zero;
+    Cases cases = 0;
 };
 
 const std::map<std::string, UkrainianWord>& ukrainianNumberWords() {
     using Rank = UkrainianWord::Rank;
     static const std::map<std::string, UkrainianWord> table = [] {
         std::map<std::string, UkrainianWord> words;
-        const auto add = [&](long long value, Rank rank, std::initializer_list<const char*> forms) {
-            for (const char* form : forms) {
-                words.emplace(form, UkrainianWord{value, rank});
+        // The forms of one number, case by case: nominative and accusative, genitive, dative, instrumental.
+        const auto add = [&](long long value, Rank rank,
+                             std::initializer_list<std::initializer_list<const char*>> forms) {
+            Cases cases = direct;
+            for (const auto& formsOfCase : forms) {
+                for (const char* form : formsOfCase) {
+                    words[form].value = value;
+                    words[form].rank = rank;
+                    words[form].cases |= cases;
+                }
+                cases <<= 1;
             }
         };
-        add(0, Rank::zero, {"нуль", "нуля", "нулю", "нулем"});
-        add(1, Rank::unit, {"один", "одна", "одне", "одного", "однієї", "одному", "одній", "одним", "однією", "одну"});
-        add(2, Rank::unit, {"два", "дві", "двох", "двом", "двома"});
-        add(3, Rank::unit, {"три", "трьох", "трьом", "трьома"});
-        add(4, Rank::unit, {"чотири", "чотирьох", "чотирьом", "чотирма"});
-        add(5, Rank::unit, {"п'ять", "п'яти", "п'ятьом", "п'ятьма", "п'ятьох"});
-        add(6, Rank::unit, {"шість", "шести", "шістьом", "шістьма", "шістьох"});
-        add(7, Rank::unit, {"сім", "семи", "сімом", "сьома", "сімох"});
-        add(8, Rank::unit, {"вісім", "восьми", "вісьмом", "вісьма", "вісьмома", "вісьмох"});
-        add(9, Rank::unit, {"дев'ять", "дев'яти", "дев'ятьом", "дев'ятьма", "дев'ятьох"});
+        add(0, Rank::zero, {{"нуль"}, {"нуля"}, {"нулю"}, {"нулем"}});
+        add(1, Rank::unit,
+            {{"один", "одна", "одне", "одну"}, {"одного", "однієї"}, {"одному", "одній"}, {"одним", "однією"}});
+        add(2, Rank::unit, {{"два", "дві"}, {"двох"}, {"двом"}, {"двома"}});
+        add(3, Rank::unit, {{"три"}, {"трьох"}, {"трьом"}, {"трьома"}});
+        add(4, Rank::unit, {{"чотири"}, {"чотирьох"}, {"чотирьом"}, {"чотирма"}});
+        add(5, Rank::unit, {{"п'ять"}, {"п'яти"}, {"п'ятьом"}, {"п'ятьма"}});
+        add(6, Rank::unit, {{"шість"}, {"шести"}, {"шістьом"}, {"шістьма"}});
+        add(7, Rank::unit, {{"сім"}, {"семи"}, {"сімом"}, {"сьома"}});
+        add(8, Rank::unit, {{"вісім"}, {"восьми"}, {"восьмом", "вісьмом"}, {"вісьма", "вісьмома"}});
+        add(9, Rank::unit, {{"дев'ять"}, {"дев'яти"}, {"дев'ятьом"}, {"дев'ятьма"}});
         const std::vector<std::pair<long long, std::string>> stems{
             {10, "десят"},       {11, "одинадцят"},    {12, "дванадцят"},  {13, "тринадцят"},
             {14, "чотирнадцят"}, {15, "п'ятнадцят"},   {16, "шістнадцят"}, {17, "сімнадцят"},
             {18, "вісімнадцят"}, {19, "дев'ятнадцят"}, {20, "двадцят"},    {30, "тридцят"},
             {50, "п'ятдесят"},   {60, "шістдесят"},    {70, "сімдесят"},   {80, "вісімдесят"}};
         for (const auto& [value, stem] : stems) {
-            const Rank rank = value < 20 ? Rank::teen : Rank::tens;
-            if (value >= 50) {
-                // The tens from fifty on keep no soft sign in the nominative.
-                add(value, rank, {stem.c_str()});
-                for (const char* ending : {"и", "ьох", "ьом", "ьма"}) {
-                    words.emplace(stem + ending, UkrainianWord{value, rank});
-                }
-                continue;
-            }
-            for (const char* ending : {"ь", "и", "ьох", "ьом", "ьма"}) {
-                words.emplace(stem + ending, UkrainianWord{value, rank});
+            // The tens from fifty on keep no soft sign in the nominative.
+            const std::string nominative = value >= 50 ? stem : stem + "ь";
+            const std::string genitive = stem + "и";
+            const std::string dative = stem + "ьом";
+            const std::string instrumental = stem + "ьма";
+            add(value, value < 20 ? Rank::teen : Rank::tens,
+                {{nominative.c_str()}, {genitive.c_str()}, {dative.c_str()}, {instrumental.c_str()}});
+        }
+        add(40, Rank::tens, {{"сорок"}, {"сорока"}, {"сорока"}, {"сорока"}});
+        add(90, Rank::tens, {{"дев'яносто"}, {"дев'яноста"}, {"дев'яноста"}, {"дев'яноста"}});
+        add(100, Rank::hundreds, {{"сто"}, {"ста"}, {"ста"}, {"ста"}});
+        add(200, Rank::hundreds, {{"двісті"}, {"двохсот"}, {"двомстам"}, {"двомастами"}});
+        add(300, Rank::hundreds, {{"триста"}, {"трьохсот"}, {"трьомстам"}, {"трьомастами"}});
+        add(400, Rank::hundreds, {{"чотириста"}, {"чотирьохсот"}, {"чотирьомстам"}, {"чотирмастами"}});
+        add(500, Rank::hundreds, {{"п'ятсот"}, {"п'ятисот"}, {"п'ятистам"}, {"п'ятьмастами"}});
+        add(600, Rank::hundreds, {{"шістсот"}, {"шестисот"}, {"шестистам"}, {"шістьмастами"}});
+        add(700, Rank::hundreds, {{"сімсот"}, {"семисот"}, {"семистам"}, {"сьомастами"}});
+        add(800, Rank::hundreds, {{"вісімсот"}, {"восьмисот"}, {"восьмистам"}, {"вісьмастами"}});
+        add(900, Rank::hundreds, {{"дев'ятсот"}, {"дев'ятисот"}, {"дев'ятистам"}, {"дев'ятьмастами"}});
+        // The word for thousand agrees with its multiplier instead (see thousandAgrees).
+        add(1000, Rank::thousand, {{"тисяча", "тисячі", "тисяч", "тисячу", "тисячею"}});
+        for (auto& [form, word] : words) {
+            if (word.rank == Rank::thousand) {
+                word.cases = anyCase;
             }
         }
-        add(40, Rank::tens, {"сорок", "сорока"});
-        add(90, Rank::tens, {"дев'яносто", "дев'яноста"});
-        add(100, Rank::hundreds, {"сто", "ста"});
-        add(200, Rank::hundreds, {"двісті", "двохсот", "двомстам"});
-        add(300, Rank::hundreds, {"триста", "трьохсот", "трьомстам"});
-        add(400, Rank::hundreds, {"чотириста", "чотирьохсот", "чотирьомстам"});
-        add(500, Rank::hundreds, {"п'ятсот", "п'ятисот", "п'ятистам"});
-        add(600, Rank::hundreds, {"шістсот", "шестисот", "шестистам"});
-        add(700, Rank::hundreds, {"сімсот", "семисот", "семистам"});
-        add(800, Rank::hundreds, {"вісімсот", "восьмисот", "восьмистам"});
-        add(900, Rank::hundreds, {"дев'ятсот", "дев'ятисот", "дев'ятистам"});
-        add(1000, Rank::thousand, {"тисяча", "тисячі", "тисяч", "тисячу", "тисячею"});
         return words;
     }();
     return table;
@@ -945,8 +995,9 @@ Counts ukrainianBelowThousand(const Words& words, std::size_t at) {
         const auto found = table.find(words[k]);
         return found == table.end() ? std::nullopt : std::optional<UkrainianWord>{found->second};
     };
-    // Hundreds, tens and units, each at most once and in that order.
-    std::function<void(std::size_t, long long, int)> walk = [&](std::size_t k, long long value, int stage) {
+    // Hundreds, tens and units, each at most once, in that order and in one case.
+    std::function<void(std::size_t, long long, int, Cases)> walk = [&](std::size_t k, long long value, int stage,
+                                                                       Cases cases) {
         const auto word = rankAt(k);
         if (!word) {
             return;
@@ -966,17 +1017,18 @@ Counts ukrainianBelowThousand(const Words& words, std::size_t at) {
         default:
             return;
         }
-        if (wordStage <= stage || (word->rank == Rank::teen && stage == 2)) {
+        const Cases shared = cases & word->cases;
+        if (wordStage <= stage || (word->rank == Rank::teen && stage == 2) || shared == 0) {
             return;
         }
-        result.push_back({k + 1, value + word->value});
-        walk(k + 1, value + word->value, wordStage);
+        result.push_back({k + 1, value + word->value, shared});
+        walk(k + 1, value + word->value, wordStage, shared);
     };
     if (const auto word = rankAt(at); word && word->rank == Rank::zero) {
-        result.push_back({at + 1, 0});
+        result.push_back({at + 1, 0, word->cases});
         return result;
     }
-    walk(at, 0, 0);
+    walk(at, 0, 0, anyCase);
     return result;
 }
 
@@ -1004,19 +1056,23 @@ Counts ukrainianCardinals(const Words& words, std::size_t at) {
         return found != table.end() && found->second.rank == UkrainianWord::Rank::thousand;
     };
     std::vector<Count> thousands;
-    if (isThousand(at) && words[at] != "тисяч") {
-        thousands.push_back({at + 1, 1000});
+    if (isThousand(at)) {
+        static const std::map<std::string, Cases> alone{
+            {"тисяча", direct}, {"тисячу", direct}, {"тисячі", genitive}, {"тисячею", instrumental}};
+        if (const auto form = alone.find(words[at]); form != alone.end()) {
+            thousands.push_back({at + 1, 1000, form->second});
+        }
     }
     for (const auto& count : Counts{result}) {
         if (count.value > 0 && isThousand(count.end) && thousandAgrees(count.value, words[count.end])) {
-            thousands.push_back({count.end + 1, count.value * 1000});
+            thousands.push_back({count.end + 1, count.value * 1000, count.cases});
         }
     }
     for (const auto& thousand : thousands) {
         result.push_back(thousand);
         for (const auto& rest : ukrainianBelowThousand(words, thousand.end)) {
-            if (rest.value > 0) {
-                result.push_back({rest.end, thousand.value + rest.value});
+            if (rest.value > 0 && (rest.cases & thousand.cases) != 0) {
+                result.push_back({rest.end, thousand.value + rest.value, rest.cases & thousand.cases});
             }
         }
     }
@@ -1078,8 +1134,9 @@ Lexicon makeUkrainian() {
                        {{"помножити|помножене|помножений", "на"}, '*'},
                        {{"поділити|поділене|поділений", "на"}, '/'}};
     lexicon.listJoiner = {"і|та"};
-    lexicon.fillers = {"число", "числа", "числу"};
+    lexicon.fillers = {{"число", direct}, {"числа", genitive}, {"числу", dative}, {"числі", anyCase}};
     lexicon.fillersOnlyBeforeNumbers = true;
+    lexicon.chainCases = direct;
     lexicon.cardinals = ukrainianCardinals;
     lexicon.ordinal = ukrainianOrdinal;
     lexicon.denominator = ukrainianDenominator;
@@ -1104,41 +1161,45 @@ Lexicon makeUkrainian() {
     const char* sumWord = "сума|суму|суми|сумі";
     const char* productWord = "добуток|добутку|добуткові";
     const char* countWord = "кількість|кількості";
-    const char* numberWord = "числа?";
     lexicon.primaries = {
         {{"е"}, constant(std::numbers::e)},
-        {{"одиниця|одиниці|одиницю|одиницею"}, constant(1)},
+        {{"одиниця|одиницю"}, constant(1)},
+        {{"одиниці"}, constant(1), genitive},
         {{"#num", "#den"}, fraction},
-        {{"#num", "#den", "від?", "#arg"}, fractionOf},
-        {{"#part", "від?", "#arg"}, unitFractionOf},
+        {{"#num", "#den", "#arg:gen"}, fractionOf},
+        {{"#num", "#den", "від", "#arg:gen"}, fractionOf},
+        {{"#part", "#arg:gen"}, unitFractionOf},
         {{"#num", "ціла|цілих|цілі", "#num", "#den"}, decimalFraction},
-        {{"#num", "відсоток|відсотки|відсотків", "від", "#arg"}, percentOf},
+        {{"#num:dir", "відсоток|відсотки|відсотків", "від", "#arg:gen"}, percentOf},
         {{"#ord", "просте|простого|простому", "число|числа|числу"}, [](const Values& v) { return nthPrime(v[0]); }},
         {{"найменше|найменшого", "просте|простого", "число|числа"}, constant(2)},
         {{"найменше|найменшого", "непарне|непарного", "просте|простого", "число|числа"}, constant(3)},
         {{"єдине|єдиного", "парне|парного", "просте|простого", "число|числа"}, constant(2)},
         {{countWord, "парних", "простих", "чисел"}, constant(1)},
-        {{squareRoot, rootWord, from, "#arg"}, unary([](double x) { return root(2, x).value_or(NAN); }, notNegative)},
-        {{cubeRoot, rootWord, from, "#arg"}, unary([](double x) { return root(3, x).value_or(NAN); })},
-        {{rootWord, "#ord", "степеня", from, "#arg"}, [](const Values& v) { return root(v[0], v[1]); }},
-        {{square, "#arg"}, unary([](double x) { return x * x; })},
-        {{"куб|куба|кубу", "#arg"}, unary([](double x) { return x * x * x; })},
-        {{"двічі", "по", "#arg"}, unary([](double x) { return 2 * x; })},
-        {{"факторіал|факторіала|факторіалу", "#arg"}, [](const Values& v) { return factorial(v.back()); }},
-        {{"косинус|косинуса|косинусу", "#num", "градусів|градуса|градус"}, cosine(true)},
-        {{"синус|синуса|синусу", "#num", "градусів|градуса|градус"}, sine(true)},
-        {{"тангенс|тангенса|тангенсу", "#num", "градусів|градуса|градус"}, tangent(true)},
-        {{"косинус|косинуса|косинусу", "#num"}, cosine(false)},
-        {{"синус|синуса|синусу", "#num"}, sine(false)},
-        {{"тангенс|тангенса|тангенсу", "#num"}, tangent(false)},
-        {{"натуральний|натурального", logarithmWord, "#arg"},
+        {{squareRoot, rootWord, from, "#arg:gen"},
+         unary([](double x) { return root(2, x).value_or(NAN); }, notNegative)},
+        {{cubeRoot, rootWord, from, "#arg:gen"}, unary([](double x) { return root(3, x).value_or(NAN); })},
+        {{rootWord, "#ord", "степеня", from, "#arg:gen"}, [](const Values& v) { return root(v[0], v[1]); }},
+        {{square, "#arg:gen"}, unary([](double x) { return x * x; })},
+        {{"куб|куба|кубу", "#arg:gen"}, unary([](double x) { return x * x * x; })},
+        {{"двічі", "по", "#arg:dir"}, unary([](double x) { return 2 * x; })},
+        {{"факторіал|факторіала|факторіалу", "#arg:gen"}, [](const Values& v) { return factorial(v.back()); }},
+        {{"косинус|косинуса|косинусу", "#num:gen", "градусів"}, cosine(true)},
+        {{"синус|синуса|синусу", "#num:gen", "градусів"}, sine(true)},
+        {{"тангенс|тангенса|тангенсу", "#num:gen", "градусів"}, tangent(true)},
+        {{"косинус|косинуса|косинусу", "#num:gen"}, cosine(false)},
+        {{"синус|синуса|синусу", "#num:gen"}, sine(false)},
+        {{"тангенс|тангенса|тангенсу", "#num:gen"}, tangent(false)},
+        {{"натуральний|натурального", logarithmWord, "#arg:gen"},
          [](const Values& v) { return logarithm(v.back(), std::numbers::e); }},
-        {{"двійковий|двійкового", logarithmWord, "#arg"}, [](const Values& v) { return logarithm(v.back(), 2); }},
-        {{"десятковий|десяткового", logarithmWord, "#arg"}, [](const Values& v) { return logarithm(v.back(), 10); }},
-        {{logarithmWord, "#arg", "за", "основою", "#arg"}, [](const Values& v) { return logarithm(v[0], v[1]); }},
-        {{sumWord, "#list"}, sum},
-        {{sumWord, "чисел", "від", "#num", "до", "#num"}, consecutiveSum},
-        {{sumWord, "квадратів", "#list"},
+        {{"двійковий|двійкового", logarithmWord, "#arg:gen"}, [](const Values& v) { return logarithm(v.back(), 2); }},
+        {{"десятковий|десяткового", logarithmWord, "#arg:gen"},
+         [](const Values& v) { return logarithm(v.back(), 10); }},
+        {{logarithmWord, "#arg:gen", "за", "основою", "#arg:dir"},
+         [](const Values& v) { return logarithm(v[0], v[1]); }},
+        {{sumWord, "#list:gen"}, sum},
+        {{sumWord, "чисел", "від", "#num:gen", "до", "#num:gen"}, consecutiveSum},
+        {{sumWord, "квадратів", "#list:gen"},
          [](const Values& v) {
              Values squares;
              for (const double x : v) {
@@ -1146,20 +1207,21 @@ Lexicon makeUkrainian() {
              }
              return sum(squares);
          }},
-        {{productWord, "#list"}, product},
-        {{"різниця|різниці|різницю", "#arg", "і|та", "#arg"}, difference},
-        {{"частка|частки|частку", "#arg", "і|та", "#arg"}, ratio},
-        {{"відношення", "#arg", "до", "#arg"}, ratio},
-        {{"найбільший|найбільшого", "спільний|спільного", "дільник|дільника", "#list"}, gcdOf},
-        {{"найменше|найменшого", "спільне|спільного", "кратне|кратного", "#list"}, lcmOf},
-        {{"середнє|середнього", "арифметичне|арифметичного", "#list"}, mean},
-        {{"середнє|середнього", "геометричне|геометричного", "#list"}, geometricMean},
-        {{sumWord, "цифр", numberWord, "#arg"}, digitSum},
-        {{countWord, "цифр", "у|в?", "числі|числа?", "#arg"}, digitCount},
-        {{"остання|останньої", "цифра|цифри", numberWord, "#arg"}, lastDigit},
-        {{"перша|першої", "цифра|цифри", numberWord, "#arg"}, firstDigit},
-        {{countWord, "дільників", numberWord, "#arg"}, [](const Values& v) { return divisorCount(v.back()); }},
-        {{"найменший|найменшого", "дільник|дільника", numberWord, "#arg"}, smallestDivisor},
+        {{productWord, "#list:gen"}, product},
+        {{"різниця|різниці|різницю", "#arg:gen", "і|та", "#arg:gen"}, difference},
+        {{"частка|частки|частку", "#arg:gen", "і|та", "#arg:gen"}, ratio},
+        {{"відношення", "#arg:gen", "до", "#arg:gen"}, ratio},
+        {{"найбільший|найбільшого", "спільний|спільного", "дільник|дільника", "#list:gen"}, gcdOf},
+        {{"найменше|найменшого", "спільне|спільного", "кратне|кратного", "#list:gen"}, lcmOf},
+        {{"середнє|середнього", "арифметичне|арифметичного", "#list:gen"}, mean},
+        {{"середнє|середнього", "геометричне|геометричного", "#list:gen"}, geometricMean},
+        {{sumWord, "цифр", "#arg:gen"}, digitSum},
+        {{countWord, "цифр", "#arg:gen"}, digitCount},
+        {{countWord, "цифр", "у|в", "числі", "#num:dir"}, digitCount},
+        {{"остання|останньої", "цифра|цифри", "#arg:gen"}, lastDigit},
+        {{"перша|першої", "цифра|цифри", "#arg:gen"}, firstDigit},
+        {{countWord, "дільників", "#arg:gen"}, [](const Values& v) { return divisorCount(v.back()); }},
+        {{"найменший|найменшого", "дільник|дільника", "#arg:gen"}, smallestDivisor},
     };
     return lexicon;
 }
@@ -1303,6 +1365,8 @@ TEST(TaskPhraseReader, ReadsUkrainianInEveryCase) {
                                                   {"логарифм восьми за основою два", 3},
                                                   {"натуральний логарифм числа е", 1},
                                                   {"косинус нуля", 1},
+                                                  {"остання цифра числа двадцять один", 1},
+                                                  {"десятковий логарифм тисячі", 3},
                                               });
 }
 
@@ -1313,6 +1377,12 @@ TEST(TaskPhraseReader, RejectsUkrainianThatIsWrongOrLeavesTheGroupingToGuess) {
                                                   {"сума двох і трьох помножити на два", std::nullopt},
                                                   {"плюс два шість", std::nullopt},
                                                   {"добуток двадцяти п'яти і двох", std::nullopt},
+                                                  {"сума два і три", std::nullopt},
+                                                  {"два плюс трьох", std::nullopt},
+                                                  {"квадратний корінь з дев'ять", std::nullopt},
+                                                  {"двадцять п'яти плюс один", std::nullopt},
+                                                  {"п'яти відсотків від сорок", std::nullopt},
+                                                  {"дві тисяча", std::nullopt},
                                               });
 }
 
