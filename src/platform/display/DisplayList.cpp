@@ -28,7 +28,7 @@ bool DisplayList::frame(double passedSeconds) {
     if (!running) {
         return false;
     }
-    loop.runGuarded([&] { frameListeners.emit(passedSeconds); });
+    frameListeners.emitGuarded([this](const std::function<void()>& work) { loop.runGuarded(work); }, passedSeconds);
     // A listener may have stopped the display list; then this frame is not drawn either.
     return running && renderer.render(*root, viewRect);
 }

@@ -45,6 +45,18 @@ public:
         }
     }
 
+    /// The same, with every listener called through `guard` (a function taking a function), so that one
+    /// listener's failure does not keep the event from the rest.
+    template <typename Guard>
+    void emitGuarded(const Guard& guard, Args... args) const {
+        const auto snapshot = *slots;
+        for (const auto& slot : snapshot) {
+            if (slot->connected) {
+                guard([&] { slot->listener(args...); });
+            }
+        }
+    }
+
     [[nodiscard]] bool hasListeners() const { return !slots->empty(); }
 
 private:

@@ -116,6 +116,11 @@ void SdlRenderBackend::resizeOffscreen(int width, int height) {
     redrawNeeded = true;
 }
 
+void SdlRenderBackend::forgetUploads() {
+    resources->uploads.clear();
+    redrawNeeded = true;
+}
+
 std::string SdlRenderBackend::rendererName() const {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(resources->renderer.get(), &info) == 0 && info.name ? info.name : "unknown";

@@ -21,6 +21,8 @@ public:
     void resizeOffscreen(int width, int height);
     /// The window system lost the picture; the next frame is drawn whatever it holds.
     void markNeedsRedraw() { redrawNeeded = true; }
+    /// The GPU lost its textures (a driver reset): every atlas is uploaded again when next drawn.
+    void forgetUploads();
     /// The renderer's name ("software", "opengl", ...), for the log.
     [[nodiscard]] std::string rendererName() const;
 

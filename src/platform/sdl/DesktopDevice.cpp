@@ -1,0 +1,289 @@
+// The desktop's main loop: SDL events into the game's events, the loop's work, and paced frames.
+#include "platform/sdl/DesktopDevice.h"
+
+#include "platform/display/DisplayList.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlBrowser.h"
+#include "platform/sdl/SdlClipboard.h"
+#include "platform/sdl/SdlImageDecoder.h"
+#include "platform/sdl/SdlKeyCodes.h"
+#include "platform/sdl/SdlRenderBackend.h"
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace tally {
+
+namespace {
+
+constexpr double framePeriodMs = 1000.0 / 60.0;
+/// A wheel notch, in the units that the game's wheel handlers expect.
+constexpr double wheelDeltaPerNotch = 3.0;
+constexpr int initialWidth = 1280;
+constexpr int initialHeight = 720;
+
+/// SDL itself, for as long as the device lives.
+struct SdlVideo {
+    bool started = false;
+    SdlVideo() { started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+    ~SdlVideo() {
+        if (started) {
+            SDL_Quit();
+        }
+    }
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+};
+
+} // namespace
+
+struct DesktopDevice::Parts {
+    // Declared in the order they must be made; they are torn down in reverse.
+    SdlVideo video;
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<SdlRenderBackend> backend;
+    std::unique_ptr<DisplayList> display;
+    std::unique_ptr<SdlAudio> audio;
+    SdlClipboard clipboard;
+    SdlBrowser browser;
+    SdlImageDecoder decoder;
+    std::map<SDL_FingerID, int> fingerIds;
+    int nextFingerId = 1;
+    Point lastMousePixels;
+};
+
+std::unique_ptr<DesktopDevice> DesktopDevice::open(EventLoop& loop, std::string& error) {
+    // The loop's own handlers turn SIGINT and SIGTERM into a quit request that lets the game save.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Fingers and the mouse are told apart here; neither should pose as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Asking a missing Wayland compositor prints a complaint of its own before SDL's error.
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+
+    auto parts = std::make_unique<Parts>();
+    if (!parts->video.started) {
+        error = std::string("no display to show the game on (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    // Without a display SDL falls back to drawing into memory, where nobody would see the game; that
+    // is only wanted when asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
+        return nullptr;
+    }
+    parts->window = std::make_unique<SdlWindow>("Tallyword", initialWidth, initialHeight);
+    if (!parts->window->isOpen()) {
+        error = std::string("cannot open a window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    parts->backend = SdlRenderBackend::forWindow(parts->window->handle());
+    if (!parts->backend) {
+        error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    parts->display = std::make_unique<DisplayList>(*parts->backend, loop);
+    parts->audio = std::make_unique<SdlAudio>();
+    return std::make_unique<DesktopDevice>(loop, std::move(parts));
+}
+
+DesktopDevice::DesktopDevice(EventLoop& loop, std::unique_ptr<Parts> parts) : Device(loop), parts(std::move(parts)) {}
+
+DesktopDevice::~DesktopDevice() = default;
+
+DisplayList& DesktopDevice::display() {
+    return *parts->display;
+}
+
+Window& DesktopDevice::window() {
+    return *parts->window;
+}
+
+Audio& DesktopDevice::audio() {
+    return *parts->audio;
+}
+
+Clipboard& DesktopDevice::clipboard() {
+    return parts->clipboard;
+}
+
+Browser& DesktopDevice::browser() {
+    return parts->browser;
+}
+
+const ImageDecoder& DesktopDevice::imageDecoder() const {
+    return parts->decoder;
+}
+
+std::string DesktopDevice::rendererName() const {
+    return parts->backend->rendererName();
+}
+
+SystemInfo DesktopDevice::systemInfo() const {
+    SystemInfo info{SDL_GetPlatform(), {}};
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), &SDL_free);
+    for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
+        info.preferredLanguages.push_back(locale->country ? std::string(locale->language) + "-" + locale->country
+                                                          : std::string(locale->language));
+    }
+    return info;
+}
+
+double DesktopDevice::seconds() const {
+    return static_cast<double>(loop().clock().now()) / 1000.0;
+}
+
+Point DesktopDevice::pointerPixels(double x, double y) const {
+    const Point scale = parts->window->pixelsPerPoint();
+    return {x * scale.x, y * scale.y};
+}
+
+void DesktopDevice::run() {
+    const Clock& clock = loop().clock();
+    double nextFrameAt = static_cast<double>(clock.now());
+    Milliseconds lastFrameAt = clock.now();
+    while (!loop().quitRequested()) {
+        const auto now = static_cast<double>(clock.now());
+        // A stopped display list draws nothing, so only events and timers wake the loop.
+        double waitMs = parts->display->isRunning() ? nextFrameAt - now : 1000.0;
+        if (const auto work = loop().timeToNextWork()) {
+            waitMs = std::min(waitMs, static_cast<double>(*work));
+        }
+        SDL_Event event;
+        const bool got = waitMs >= 1 ? SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(waitMs))) != 0
+                                     : SDL_PollEvent(&event) != 0;
+        if (got) {
+            handle(event);
+            while (SDL_PollEvent(&event)) {
+                handle(event);
+            }
+        }
+        loop().runDue();
+
+        const Milliseconds frameNow = clock.now();
+        if (parts->display->isRunning() && static_cast<double>(frameNow) >= nextFrameAt) {
+            parts->display->frame(static_cast<double>(frameNow - lastFrameAt) / 1000.0);
+            lastFrameAt = frameNow;
+            nextFrameAt += framePeriodMs;
+            // After a stall (a debugger, a slow load) the pace starts afresh instead of racing to catch up.
+            if (nextFrameAt < static_cast<double>(frameNow)) {
+                nextFrameAt = static_cast<double>(frameNow) + framePeriodMs;
+            }
+        }
+    }
+    sendActivation(false);
+    loop().runDue();
+}
+
+void DesktopDevice::handle(const SDL_Event& event) {
+    TouchProcessor& touches = parts->display->touches();
+    switch (event.type) {
+    case SDL_QUIT:
+        loop().requestQuit();
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            parts->backend->markNeedsRedraw();
+            sendResize();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+            parts->backend->markNeedsRedraw();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            sendActivation(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            touches.releaseAll(seconds());
+            sendActivation(false);
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            touches.leave(seconds());
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+        parts->backend->forgetUploads();
+        break;
+    case SDL_KEYDOWN: {
+        const int code = keyCodeOfScancode(event.key.keysym.scancode);
+        if (code != 0) {
+            const Uint16 mod = event.key.keysym.mod;
+            sendKeyDown({code, (mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0});
+        }
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID) {
+            parts->lastMousePixels = pointerPixels(event.motion.x, event.motion.y);
+            const Point at = parts->display->pixelsToStage(parts->lastMousePixels);
+            if (touches.isDown(TouchProcessor::mouseId)) {
+                touches.move(TouchProcessor::mouseId, at, seconds());
+            } else {
+                touches.hover(at, seconds());
+            }
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+            parts->lastMousePixels = pointerPixels(event.button.x, event.button.y);
+            const Point at = parts->display->pixelsToStage(parts->lastMousePixels);
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                touches.press(TouchProcessor::mouseId, at, seconds());
+            } else {
+                touches.release(TouchProcessor::mouseId, at, seconds());
+                touches.hover(at, seconds());
+            }
+        }
+        break;
+    case SDL_MOUSEWHEEL:
+        if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+            const double notches =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
+            sendWheel({notches * wheelDeltaPerNotch, parts->lastMousePixels});
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        // Finger positions come as fractions of the window.
+        const Point pixels{event.tfinger.x * parts->window->pixelWidth(),
+                           event.tfinger.y * parts->window->pixelHeight()};
+        const Point at = parts->display->pixelsToStage(pixels);
+        if (event.type == SDL_FINGERDOWN) {
+            const int id = parts->nextFingerId++;
+            parts->fingerIds[event.tfinger.fingerId] = id;
+            touches.press(id, at, seconds());
+            break;
+        }
+        const auto found = parts->fingerIds.find(event.tfinger.fingerId);
+        if (found == parts->fingerIds.end()) {
+            break;
+        }
+        if (event.type == SDL_FINGERMOTION) {
+            touches.move(found->second, at, seconds());
+        } else {
+            touches.release(found->second, at, seconds());
+            parts->fingerIds.erase(found);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace tally

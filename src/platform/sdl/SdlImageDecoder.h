@@ -1,0 +1,13 @@
+// PNG (and the other formats SDL_image reads) into pixels.
+#pragma once
+
+#include "platform/display/ImageDecoder.h"
+
+namespace tally {
+
+class SdlImageDecoder final : public ImageDecoder {
+public:
+    [[nodiscard]] std::optional<Bitmap> decode(std::string_view bytes) const override;
+};
+
+} // namespace tally

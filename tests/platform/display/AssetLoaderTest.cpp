@@ -1,0 +1,147 @@
+#include "platform/display/AssetLoader.h"
+
+#include "platform/display/Image.h"
+#include "platform/display/PngWriter.h"
+#include "platform/io/Files.h"
+#include "support/ScriptedDevice.h"
+#include "support/TestArt.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace tally {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AssetLoaderTest : public ::testing::Test {
+protected:
+    fs::path root = fs::path(::testing::TempDir()) /
+                    ("assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    testing::ScriptedDevice device{64, 64};
+    Files files{DataFolders{root, root / "storage"}};
+    std::unique_ptr<AssetLoader> loader =
+        std::make_unique<AssetLoader>(files, device.eventLoop(), device.imageDecoder(), device.audio());
+
+    std::vector<double> progress;
+    int completions = 0;
+    std::vector<std::string> errors;
+
+    void SetUp() override {
+        fs::remove_all(root);
+        // An 8 x 4 picture: red on the left half, blue on the right.
+        Bitmap picture(8, 4);
+        testing::paint(picture, 0, 0, 4, 4, 0xFF0000FF);
+        testing::paint(picture, 4, 0, 4, 4, 0x0000FFFF);
+        write("data/all/Art.png", encodePng(picture));
+        // Frames listed out of name order, at two pixels a unit.
+        write("data/all/Art.json", R"({"image": "Art.png", "density": 2, "frames": [
+            {"name": "seq0001", "x": 4, "y": 0, "w": 4, "h": 4, "pivotX": 1, "pivotY": 2},
+            {"name": "seq0000", "x": 0, "y": 0, "w": 4, "h": 4, "slice": [0.5, 0.5, 0.5, 0.5]},
+            {"name": "sequel", "x": 0, "y": 0, "w": 2, "h": 2},
+            {"name": "outside", "x": 6, "y": 0, "w": 4, "h": 4}]})");
+        write("data/all/snd_click_0.wav", "RIFF....WAVE");
+        write("data/all/readme.txt", "not art");
+        write("data/bad/Climbs.json", R"({"image": "../all/Art.png", "frames": []})");
+        write("data/bad/Broken.json", "{ not json");
+        write("data/bad/NoPicture.json", R"({"image": "Missing.png", "frames": []})");
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void write(const std::string& path, const std::string& bytes) {
+        fs::create_directories((root / path).parent_path());
+        std::ofstream(root / path, std::ios::binary) << bytes;
+    }
+
+    void load(std::initializer_list<const char*> folders) {
+        for (const char* folder : folders) {
+            loader->enqueueFolder(folder);
+        }
+        loader->loadQueue({[this](double share) { progress.push_back(share); }, [this] { ++completions; },
+                           [this](const std::string& error) { errors.push_back(error); }});
+    }
+
+    std::vector<std::string> names(const std::vector<std::shared_ptr<const Texture>>& textures) const {
+        std::vector<std::string> result;
+        for (const auto& texture : textures) {
+            result.push_back(texture->name);
+        }
+        return result;
+    }
+};
+
+TEST_F(AssetLoaderTest, LoadsAFolderOverLaterTurnsWithProgress) {
+    load({"data/all"});
+    EXPECT_EQ(completions, 0) << "nothing is loaded inside the call";
+    device.advance(100);
+
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(progress, (std::vector<double>{0.5, 1.0}));
+    EXPECT_EQ(errors.size(), 1U) << "the frame that lies outside its picture";
+    EXPECT_EQ(names(loader->textures("seq")), (std::vector<std::string>{"seq0000", "seq0001", "sequel"}));
+    EXPECT_EQ(names(loader->textures("seq0")), (std::vector<std::string>{"seq0000", "seq0001"}));
+    EXPECT_TRUE(loader->textures("nothing").empty());
+    EXPECT_EQ(loader->texture("outside"), nullptr);
+    ASSERT_NE(loader->sound("snd_click_0"), nullptr);
+    EXPECT_EQ(loader->sound("snd_click_0")->name(), "snd_click_0");
+    EXPECT_EQ(loader->atlasNames(), (std::vector<std::string>{"Art"}));
+
+    const auto second = loader->texture("seq0001");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->width(), 2);
+    EXPECT_EQ(second->anchor, (Point{1, 2}));
+    EXPECT_FALSE(second->slice.has_value());
+    EXPECT_EQ(loader->texture("seq0000")->sliceGrid(), (Rect{0.5, 0.5, 1, 1}));
+}
+
+TEST_F(AssetLoaderTest, WhatItLoadsDrawsAsThePictureShowsItAndOutlivesItsAtlas) {
+    load({"data/all"});
+    device.advance(100);
+    auto image = std::make_shared<Image>(loader->texture("seq0001"));
+    image->setPosition(32, 32);
+    image->setScale(8); // 2 units wide, anchored at (1, 2): covers 24..40 x 16..48
+    device.display().stage().addChild(image);
+
+    EXPECT_EQ(device.screenshot().pixel(30, 30), 0x0000FFFFU);
+    EXPECT_EQ(device.screenshot().pixel(20, 30), 0x000000FFU);
+
+    EXPECT_TRUE(loader->removeAtlas("Art"));
+    EXPECT_FALSE(loader->removeAtlas("Art"));
+    EXPECT_EQ(loader->texture("seq0001"), nullptr);
+    EXPECT_TRUE(loader->textures("seq").empty());
+    EXPECT_EQ(device.screenshot().pixel(30, 30), 0x0000FFFFU) << "an image keeps the art it shows";
+}
+
+TEST_F(AssetLoaderTest, BadFilesAndMissingFoldersArePassedOverAndTheLoadCompletes) {
+    load({"data/bad", "data/missing", "data/all"});
+    device.advance(100);
+    EXPECT_EQ(completions, 1);
+    // Three bad atlases, the missing folder and the frame outside its picture.
+    EXPECT_EQ(errors.size(), 5U);
+    EXPECT_EQ(loader->atlasNames(), (std::vector<std::string>{"Art"})) << "no atlas reads outside its folder";
+}
+
+TEST_F(AssetLoaderTest, LoadsAskedForDuringALoadFollowItAndACallbackMayEndTheLoader) {
+    load({"data/bad"});
+    load({"data/all"});
+    device.advance(100);
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(progress.back(), 1.0);
+
+    loader->enqueueFolder("data/all");
+    loader->loadQueue({[this](double) { loader.reset(); }, nullptr, nullptr});
+    device.advance(100);
+    EXPECT_EQ(loader, nullptr);
+
+    // An empty queue completes too, in a later turn.
+    loader = std::make_unique<AssetLoader>(files, device.eventLoop(), device.imageDecoder(), device.audio());
+    load({});
+    EXPECT_EQ(completions, 2);
+    device.advance(1);
+    EXPECT_EQ(completions, 3);
+}
+
+} // namespace
+} // namespace tally
