@@ -182,6 +182,8 @@ private:
             return;
         }
         cairo_save(cr);
+        // Hard clip edges, so that the nine pieces meet without a seam.
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
         cairo_rectangle(cr, dx, dy, dw, dh);
         cairo_clip(cr);
         cairo_translate(cr, dx, dy);
@@ -232,8 +234,8 @@ void textButton(Painter& p, const Atlases& a, double x, double y, double w, doub
     const double textScale = 1;
     double captionX = x;
     if (icon >= 0) {
-        p.image(a.numbered("w000_bitBtnIcons4new", icon), x - w / 2 + 22 + 8, y - 3 + sink);
-        captionX = x + 14;
+        p.image(a.numbered("w000_bitBtnIcons4new", icon), x - w / 2 + 22, y - 3 + sink);
+        captionX = x + 27;
     }
     p.centredText(caption, captionX, y - 3 + sink - 22 + 1, textScale, look >= 2 ? Rgb{0.85, 0.87, 0.9} : white);
 }
@@ -280,14 +282,14 @@ void playScene(Painter& p, const Atlases& a, double width, double height) {
         p.image(a.numbered("w905_mathBgdSymbols4new", i % 16), r * width, q * height, 0.4 + 0.2 * r,
                 hsv(i * 47.0, 0.24, 1), 0.3 * (0.4 + 0.6 * q), 2 * M_PI * r);
     }
-    bigNumber(p, a, "42", width * 0.32, 30);
+    bigNumber(p, a, "42", width * 0.32, 60);
 
     // Twelve hues on twelve slots, spelling the letters that tiles must keep apart.
     const std::u16string lookAlikes = u"aoliнигґіїʼ-";
     const std::u16string strip = u"aoliингґії'-";
     (void)lookAlikes;
     const double side = 92;
-    const double stripLeft = width * 0.32 - side * 5.5;
+    const double stripLeft = 40 + side / 2;
     for (int i = 0; i < 12; ++i) {
         const double x = stripLeft + i * side;
         p.image(a.at("w905_LetterPlace4new0000"), x, 200, side / 200);
@@ -316,24 +318,27 @@ void playScene(Painter& p, const Atlases& a, double width, double height) {
     smallButton(p, a, width - 55, 60, 10, 4, 3);
     smallButton(p, a, width - 165, 60, 19, 4, 3);
     smallButton(p, a, width - 275, 60, 73, 4, 3);
-    p.text(u"Spell the number in words", 25, 35, 1);
+    p.text(u"Spell the number in words", 25, 20, 1);
 
     // A menu panel with text in three languages and the four looks of the text button.
     const double panelX = width * 0.77;
     const double panelW = 620;
-    p.nine(a.at("w000_NinePartAll4new0000"), panelX, 150 - 45, panelW + 90, 760 + 90, white, 0.8);
-    p.centredText(u"MENU", panelX, 130, 1.5);
-    p.centredText(u"Tallyword: spell the number!", panelX, 200);
-    p.centredText(u"Числослів: склади число словами!", panelX, 245);
-    p.centredText(u"숫자를 단어로 적어 보세요!", panelX, 290);
-    p.centredText(u"€ ₴ ₽ ﷼ 圓 «» „“ ⇦⇨ ©", panelX, 335);
-    textButton(p, a, panelX, 420, 390, 60, 0, 12, u"START");
-    textButton(p, a, panelX, 500, 390, 60, 1, 9, u"NEXT");
-    textButton(p, a, panelX, 580, 390, 60, 2, 13, u"LOCKED");
-    textButton(p, a, panelX, 660, 390, 60, 3, -1, u"BLOCKED");
+    const double top = 140;
+    const double panelHeight = 790;
+    p.nine(a.at("w000_NinePartAll4new0000"), panelX, top + panelHeight / 2, panelW + 90, panelHeight, white, 0.8);
+    smallButton(p, a, panelX + panelW / 2 - 10, top + 20, 73);
+    p.centredText(u"MENU", panelX, top, 1.5);
+    p.centredText(u"Tallyword: spell the number!", panelX, top + 80);
+    p.centredText(u"Числослів: склади число словами!", panelX, top + 125);
+    p.centredText(u"숫자를 단어로 적어 보세요!", panelX, top + 170);
+    p.centredText(u"€ ₴ ₽ ﷼ 圓 «» „“ ⇦⇨ © ĳ ß Ґ ї", panelX, top + 215);
+    textButton(p, a, panelX, top + 310, 390, 60, 0, 12, u"START");
+    textButton(p, a, panelX, top + 390, 390, 60, 1, 9, u"NEXT");
+    textButton(p, a, panelX, top + 470, 390, 60, 2, 13, u"LOCKED");
+    textButton(p, a, panelX, top + 550, 390, 60, 3, -1, u"BLOCKED");
     const int icons[] = {78, 68, 55, 2, 87, 0, 114};
     for (int i = 0; i < 7; ++i) {
-        smallButton(p, a, panelX + (i - 3) * 84, 770, icons[i], i == 5 ? 3 : 1, i == 5 ? 1 : 0);
+        smallButton(p, a, panelX + (i - 3) * 84, top + 660, icons[i], i == 5 ? 3 : 1, i == 5 ? 1 : 0);
     }
     p.image(a.numbered("wadd_faces4new", 0), 180, height);
 }
@@ -380,13 +385,24 @@ void atlasPreview(const std::filesystem::path& png, const std::filesystem::path&
 
 int main(int count, char** arguments) {
     using namespace tally::bake;
+    if (count == 8 && std::string(arguments[1]) == "--crop") {
+        cairo_surface_t* picture = cairo_image_surface_create_from_png(arguments[2]);
+        const Surface canvas = makeSurface(std::stoi(arguments[5]), std::stoi(arguments[6]));
+        const Context cr{cairo_create(canvas.get())};
+        cairo_set_source_surface(cr.get(), picture, -std::stod(arguments[3]), -std::stod(arguments[4]));
+        cairo_paint(cr.get());
+        cairo_surface_write_to_png(canvas.get(), arguments[7]);
+        cairo_surface_destroy(picture);
+        return 0;
+    }
     if (count == 4 && std::string(arguments[1]) == "--atlas") {
         atlasPreview(arguments[2], arguments[3]);
         return 0;
     }
     if (count != 5) {
         std::cerr << "usage: compose-sample DATA_FOLDER play|start PIXEL_HEIGHT OUT.png\n"
-                     "       compose-sample --atlas ATLAS.png OUT.png\n";
+                     "       compose-sample --atlas ATLAS.png OUT.png\n"
+                     "       compose-sample --crop IN.png X Y WIDTH HEIGHT OUT.png\n";
         return 1;
     }
     try {

@@ -154,7 +154,7 @@ void Drawing::drawText(cairo_t* context, const Layer& layer, const FrameSpec& sp
     const auto paint = [&](double dx, double dy) {
         for (const auto& p : placed) {
             fonts.draw(context, *p.role, layer.text[&p - placed.data()], p.size * scale, originX + p.penX * scale + dx,
-                       baselineY + dy);
+                       baselineY + dy, layer.embolden * density);
         }
     };
     if (layer.shadow) {

@@ -35,6 +35,8 @@ struct Layer {
     /// A darker copy under the text, offset by this much, for contrast on light backgrounds.
     std::optional<std::array<double, 2>> shadow;
     double shadowAlpha = 0.35;
+    /// Extra weight: the width of a stroke around the outline.
+    double embolden = 0;
     double opacity = 1;
 };
 

@@ -170,13 +170,22 @@ double Fonts::sizeForCapHeight(const std::string& role, double capPixels) const 
     return capPixels * probe / measure(role, U'H', probe).height();
 }
 
-void Fonts::draw(cairo_t* context, const std::string& role, char32_t character, double pixelSize, double x,
-                 double y) const {
+void Fonts::draw(cairo_t* context, const std::string& role, char32_t character, double pixelSize, double x, double y,
+                 double strokeWidth) const {
     const Face& f = face(role);
     const ScaledFont font = scaledFont(f.cairoFace, pixelSize);
     cairo_set_scaled_font(context, font.font);
     cairo_glyph_t glyph{FT_Get_Char_Index(f.ftFace, character), x, y};
-    cairo_show_glyphs(context, &glyph, 1);
+    if (strokeWidth <= 0) {
+        cairo_show_glyphs(context, &glyph, 1);
+        return;
+    }
+    cairo_new_path(context);
+    cairo_glyph_path(context, &glyph, 1);
+    cairo_fill_preserve(context);
+    cairo_set_line_width(context, strokeWidth);
+    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(context);
 }
 
 } // namespace tally::bake

@@ -45,9 +45,10 @@ public:
     /// The pixel size at which the typeface's capital H is the given number of pixels high.
     [[nodiscard]] double sizeForCapHeight(const std::string& role, double capPixels) const;
     [[nodiscard]] InkBox measure(const std::string& role, char32_t character, double pixelSize) const;
-    /// Fills the glyph with the context's current source, its origin at (x, y).
-    void draw(cairo_t* context, const std::string& role, char32_t character, double pixelSize, double x,
-              double y) const;
+    /// Fills the glyph with the context's current source, its origin at (x, y); a stroke of the given width around
+    /// its outline makes it bolder.
+    void draw(cairo_t* context, const std::string& role, char32_t character, double pixelSize, double x, double y,
+              double strokeWidth = 0) const;
 
 private:
     struct Face;

@@ -96,6 +96,7 @@ Layer readLayer(const Json& json, Layer layer = {}) {
         layer.shadow = numbers<2>(json["shadow"], "shadow");
     }
     layer.shadowAlpha = json.value("shadowAlpha", layer.shadowAlpha);
+    layer.embolden = json.value("embolden", layer.embolden);
     layer.opacity = json.value("opacity", layer.opacity);
     return layer;
 }
