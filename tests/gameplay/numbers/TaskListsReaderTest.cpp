@@ -254,6 +254,10 @@ std::optional<double> consecutiveSum(const Values& v) {
     return (v[0] + v[1]) * (v[1] - v[0] + 1) / 2;
 }
 
+std::optional<double> sumOfSquares(const Values& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0, [](double total, double x) { return total + x * x; });
+}
+
 std::optional<double> product(const Values& values) {
     return std::accumulate(values.begin(), values.end(), 1.0, std::multiplies<>{});
 }
@@ -881,14 +885,7 @@ Lexicon makeEnglish() {
          [](const Values& v) { return logarithm(v[0], v[1]); }},
         {{"base", "#num", "logarithm", "of", "#arg"}, [](const Values& v) { return logarithm(v[1], v[0]); }},
         {{"sum", "of", "#list"}, sum},
-        {{"sum", "of", "the", "squares", "of", "#list"},
-         [](const Values& v) {
-             Values squares;
-             for (const double x : v) {
-                 squares.push_back(x * x);
-             }
-             return sum(squares);
-         }},
+        {{"sum", "of", "the", "squares", "of", "#list"}, sumOfSquares},
         {{"product", "of", "#list"}, product},
         {{"sum", "of", "the|all", "numbers", "from", "#num", "to", "#num"}, consecutiveSum},
         {{"difference", "of|between", "#arg", "and", "#arg"}, difference},
@@ -1133,7 +1130,7 @@ Lexicon makeUkrainian() {
                        {{"мінус"}, '-'},
                        {{"помножити|помножене|помножений", "на"}, '*'},
                        {{"поділити|поділене|поділений", "на"}, '/'}};
-    lexicon.listJoiner = {"і|та"};
+    lexicon.listJoiner = {"і|й|та"};
     lexicon.fillers = {{"число", direct}, {"числа", genitive}, {"числу", dative}, {"числі", anyCase}};
     lexicon.fillersOnlyBeforeNumbers = true;
     lexicon.chainCases = direct;
@@ -1199,17 +1196,10 @@ Lexicon makeUkrainian() {
          [](const Values& v) { return logarithm(v[0], v[1]); }},
         {{sumWord, "#list:gen"}, sum},
         {{sumWord, "чисел", "від", "#num:gen", "до", "#num:gen"}, consecutiveSum},
-        {{sumWord, "квадратів", "#list:gen"},
-         [](const Values& v) {
-             Values squares;
-             for (const double x : v) {
-                 squares.push_back(x * x);
-             }
-             return sum(squares);
-         }},
+        {{sumWord, "квадратів", "#list:gen"}, sumOfSquares},
         {{productWord, "#list:gen"}, product},
-        {{"різниця|різниці|різницю", "#arg:gen", "і|та", "#arg:gen"}, difference},
-        {{"частка|частки|частку", "#arg:gen", "і|та", "#arg:gen"}, ratio},
+        {{"різниця|різниці|різницю", "#arg:gen", "і|й|та", "#arg:gen"}, difference},
+        {{"частка|частки|частку", "#arg:gen", "і|й|та", "#arg:gen"}, ratio},
         {{"відношення", "#arg:gen", "до", "#arg:gen"}, ratio},
         {{"найбільший|найбільшого", "спільний|спільного", "дільник|дільника", "#list:gen"}, gcdOf},
         {{"найменше|найменшого", "спільне|спільного", "кратне|кратного", "#list:gen"}, lcmOf},
