@@ -351,6 +351,29 @@ TEST(TaskLists, NeverRepeatAPhraseNorRunOneTemplateWithOtherNumbers) {
     }
 }
 
+TEST(TaskLists, SoundRightInUkrainian) {
+    // Euphony: "й" rather than "і" after a vowel, "із" rather than "з" between two consonants.
+    const std::u16string vowels = u"аеєиіїоуюя";
+    const auto isVowel = [&](char16_t c) { return vowels.find(c) != std::u16string::npos; };
+    for (const auto& list : builtInTaskLists()) {
+        if (languageOf(list) != PhraseLanguage::ukrainian) {
+            continue;
+        }
+        for (std::size_t k = 0; k < list.tasks.size(); ++k) {
+            for (const auto& phrase : acceptedPhrases(list.tasks[k])) {
+                const auto words = wordsOf(phrase);
+                for (std::size_t w = 1; w + 1 < words.size(); ++w) {
+                    const bool afterVowel = isVowel(words[w - 1].back());
+                    const bool beforeVowel = isVowel(words[w + 1].front());
+                    EXPECT_FALSE(words[w] == u"і" && afterVowel) << describe(list, k, phrase) << " wants \"й\"";
+                    EXPECT_FALSE(words[w] == u"з" && !afterVowel && !beforeVowel)
+                        << describe(list, k, phrase) << " wants \"із\"";
+                }
+            }
+        }
+    }
+}
+
 std::map<std::string, std::string> translationsIn(const std::string& language) {
     std::ifstream file(DataFolders::ofThisProgram().application / "data" / "translations" / (language + ".json"),
                        std::ios::binary);
