@@ -67,6 +67,9 @@ void writeAtlas(const Atlas& atlas, const std::filesystem::path& dataFolder) {
         const int x = rect.x + padding;
         const int y = rect.y + padding;
         picture.paste(frame.image, x, y);
+        if (frame.extrude) {
+            picture.extrude(x, y, frame.image.width, frame.image.height, padding);
+        }
         nlohmann::json record{{"name", frame.name},
                               {"x", x},
                               {"y", y},

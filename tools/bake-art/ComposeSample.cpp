@@ -237,7 +237,8 @@ void textButton(Painter& p, const Atlases& a, double x, double y, double w, doub
         p.image(a.numbered("w000_bitBtnIcons4new", icon), x - w / 2 + 22, y - 3 + sink);
         captionX = x + 27;
     }
-    p.centredText(caption, captionX, y - 3 + sink - 22 + 1, textScale, look >= 2 ? Rgb{0.85, 0.87, 0.9} : white);
+    // Text fields stand on their baseline: the first glyph's top is 36 units above the field's y.
+    p.centredText(caption, captionX, y + 8 + sink - 36, textScale, white);
 }
 
 void smallButton(Painter& p, const Atlases& a, double x, double y, int iconFrame, int base = 1, int cover = 0) {
@@ -360,6 +361,15 @@ void startScene(Painter& p, const Atlases& a, double width, double height) {
     p.text(u"1.0.0", width - 80, height - 50, 1);
 }
 
+void loadingScene(Painter& p, const Atlases& a, double width, double height) {
+    const auto& background = a.at("redBGD_init");
+    p.nine(background, 0, 0, width, height);
+    p.image(a.at("logo_init"), width / 2, height * 0.5);
+    p.image(a.at("logo_Ukraine"), width / 2, height * 0.85);
+    const auto& gauge = a.at("gauge_init");
+    p.nine(gauge, width * 0.05, height * 0.95, (0.1 + 0.9 * std::sqrt(0.4)) * 0.9 * width, gauge.height());
+}
+
 void atlasPreview(const std::filesystem::path& png, const std::filesystem::path& out) {
     cairo_surface_t* sheet = cairo_image_surface_create_from_png(png.c_str());
     const int w = cairo_image_surface_get_width(sheet);
@@ -400,7 +410,7 @@ int main(int count, char** arguments) {
         return 0;
     }
     if (count != 5) {
-        std::cerr << "usage: compose-sample DATA_FOLDER play|start PIXEL_HEIGHT OUT.png\n"
+        std::cerr << "usage: compose-sample DATA_FOLDER play|start|loading PIXEL_HEIGHT OUT.png\n"
                      "       compose-sample --atlas ATLAS.png OUT.png\n"
                      "       compose-sample --crop IN.png X Y WIDTH HEIGHT OUT.png\n";
         return 1;
@@ -413,7 +423,9 @@ int main(int count, char** arguments) {
         const Surface canvas = makeSurface(pixelWidth, pixelHeight);
         const Context cr{cairo_create(canvas.get())};
         Painter painter(cr.get(), atlases, scale);
-        if (std::string(arguments[2]) == "start") {
+        if (std::string(arguments[2]) == "loading") {
+            loadingScene(painter, atlases, pixelWidth / scale, 960);
+        } else if (std::string(arguments[2]) == "start") {
             startScene(painter, atlases, pixelWidth / scale, 960);
         } else {
             playScene(painter, atlases, pixelWidth / scale, 960);

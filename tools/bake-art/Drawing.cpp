@@ -48,7 +48,7 @@ Frame Drawing::draw(const FrameSpec& spec, double density) const {
         throw BakeError("cairo failed drawing " + spec.name + ": " +
                         cairo_status_to_string(cairo_status(context.get())));
     }
-    return {spec.name, Image::fromSurface(surface.get()), spec.pivotX, spec.pivotY, spec.slice};
+    return {spec.name, Image::fromSurface(surface.get()), spec.pivotX, spec.pivotY, spec.slice, spec.extrude};
 }
 
 void Drawing::drawSvg(cairo_t* context, const Layer& layer, int width, int height) const {

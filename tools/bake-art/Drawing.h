@@ -47,6 +47,8 @@ struct FrameSpec {
     double pivotX = 0;
     double pivotY = 0;
     std::optional<std::array<double, 4>> slice;
+    /// A frame that is stretched edge to edge repeats its border into the padding, so that its edges stay opaque.
+    bool extrude = false;
     std::vector<Layer> layers;
 };
 
@@ -57,6 +59,7 @@ struct Frame {
     double pivotX = 0;
     double pivotY = 0;
     std::optional<std::array<double, 4>> slice;
+    bool extrude = false;
 };
 
 struct Rgb {

@@ -80,7 +80,7 @@ Frame drawSymbol(const FontSheetSpec& spec, const Fonts& fonts, char32_t symbol,
     } else {
         fonts.draw(context.get(), role, symbol, size, originUnits * density, spec.baseline * density);
     }
-    return {frameName(spec.prefix, index), Image::fromSurface(surface.get()), 0, 0, std::nullopt};
+    return {frameName(spec.prefix, index), Image::fromSurface(surface.get()), 0, 0, std::nullopt, false};
 }
 
 } // namespace

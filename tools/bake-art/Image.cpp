@@ -54,6 +54,21 @@ void Image::paste(const Image& source, int x, int y) {
     }
 }
 
+void Image::extrude(int x, int y, int w, int h, int margin) {
+    const auto pixel = [this](int px, int py) {
+        return rgba.begin() + (static_cast<std::ptrdiff_t>(py) * width + px) * 4;
+    };
+    for (int py = y - margin; py < y + h + margin; ++py) {
+        for (int px = x - margin; px < x + w + margin; ++px) {
+            const int fromX = std::clamp(px, x, x + w - 1);
+            const int fromY = std::clamp(py, y, y + h - 1);
+            if ((fromX != px || fromY != py) && px >= 0 && py >= 0 && px < width && py < height) {
+                std::copy(pixel(fromX, fromY), pixel(fromX, fromY) + 4, pixel(px, py));
+            }
+        }
+    }
+}
+
 void Image::bleed(int passes) {
     std::vector<std::uint8_t> filled(static_cast<std::size_t>(width) * height);
     for (std::size_t i = 0; i < filled.size(); ++i) {

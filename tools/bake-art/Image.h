@@ -28,6 +28,8 @@ struct Image {
     [[nodiscard]] bool isBlank() const;
     /// Copies another image in with its top-left corner at (x, y); the image must fit.
     void paste(const Image& source, int x, int y);
+    /// Repeats the outermost pixels of the w by h area at (x, y) outwards by the margin.
+    void extrude(int x, int y, int w, int h, int margin);
     /// Gives fully transparent pixels the colour of their visible neighbours, so that filtering at a frame's edge
     /// mixes in that colour rather than black.
     void bleed(int passes);

@@ -124,6 +124,7 @@ FrameSpec readShape(const Json& entry) {
     if (entry.contains("slice")) {
         spec.slice = numbers<4>(entry["slice"], "slice");
     }
+    spec.extrude = entry.value("extrude", false);
     return spec;
 }
 
@@ -170,7 +171,7 @@ void readEntry(const Json& entry, double density, std::vector<FrameSpec>& out, c
             spec.layers = readLayers(frames[key], shared);
         } else {
             // A frame that nothing names keeps its place in the list, transparent and as small as can be.
-            spec = FrameSpec{spec.name, 1, 1, 0.5, 0.5, std::nullopt, {}};
+            spec = FrameSpec{spec.name, 1, 1, 0.5, 0.5, std::nullopt, false, {}};
         }
         out.push_back(std::move(spec));
     }
