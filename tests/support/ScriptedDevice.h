@@ -103,7 +103,8 @@ public:
     Clipboard& clipboard() override { return scriptedClipboard; }
     Browser& browser() override { return scriptedBrowser; }
     SystemInfo systemInfo() const override { return info; }
-    const ImageDecoder& imageDecoder() const { return decoder; }
+    const ImageDecoder& imageDecoder() const override { return decoder; }
+    std::string rendererName() const override { return "software"; }
 
     ScriptedWindow scriptedWindow;
     ScriptedAudio scriptedAudio;

@@ -16,6 +16,7 @@ class Browser;
 class Clipboard;
 class DisplayList;
 class EventLoop;
+class ImageDecoder;
 class Window;
 
 struct SystemInfo {
@@ -41,6 +42,10 @@ public:
     [[nodiscard]] virtual Clipboard& clipboard() = 0;
     [[nodiscard]] virtual Browser& browser() = 0;
     [[nodiscard]] virtual SystemInfo systemInfo() const = 0;
+    /// Reads the pictures of atlases.
+    [[nodiscard]] virtual const ImageDecoder& imageDecoder() const = 0;
+    /// The drawing engine in use ("opengl", "software", ...), for reports.
+    [[nodiscard]] virtual std::string rendererName() const = 0;
 
     /// A listener that handles the key calls preventDefault(). Unhandled, Escape leaves full screen and
     /// the back key leaves the program.

@@ -27,7 +27,10 @@ std::string_view phaseName(TouchPhase phase) {
 }
 
 bool Touch::isInside(const DisplayObject& object) const {
-    return target && target->isInside(object);
+    if (chain.empty()) {
+        return target && target->isInside(object);
+    }
+    return std::any_of(chain.begin(), chain.end(), [&object](const auto& each) { return each.get() == &object; });
 }
 
 const Touch* TouchEvent::firstInside(const DisplayObject& object) const {

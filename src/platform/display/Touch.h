@@ -35,13 +35,16 @@ struct Touch {
     /// The touchable object under the press, kept until the finger lifts; for hover the object under the
     /// pointer now. None when nothing was hit.
     std::shared_ptr<DisplayObject> target;
+    /// The target and its ancestors as they were when it became the target, nearest first. The touch
+    /// stays theirs when the target is taken off the stage before the finger lifts.
+    std::vector<std::shared_ptr<DisplayObject>> chain;
 
-    /// True when the target is `object` or lies inside it.
+    /// True when `object` was the target or one of its ancestors when the touch found its target.
     [[nodiscard]] bool isInside(const DisplayObject& object) const;
 };
 
-/// Every touch that is down or hovering, in the order they started; sent to each object on the way from
-/// the changed touches' targets up to the stage, once per object.
+/// Every touch that is down or hovering, in the order they started; sent to each object on the chains of
+/// the changed touches, once per object.
 struct TouchEvent {
     std::vector<Touch> touches;
     double timestamp = 0;

@@ -11,6 +11,14 @@ namespace tally {
 TouchProcessor::TouchProcessor(Stage& stage, std::function<void(const std::function<void()>&)> guard)
     : stage(stage), guard(std::move(guard)) {}
 
+void TouchProcessor::Record::aimAt(const std::shared_ptr<DisplayObject>& newTarget) {
+    target = newTarget;
+    chain.clear();
+    for (DisplayObject* at = newTarget.get(); at; at = at->parent()) {
+        chain.push_back(at->weak_from_this());
+    }
+}
+
 TouchProcessor::Record* TouchProcessor::find(int id) {
     const auto found = std::find_if(records.begin(), records.end(), [id](const Record& r) { return r.id == id; });
     return found == records.end() ? nullptr : &*found;
@@ -43,8 +51,8 @@ void TouchProcessor::press(int id, Point position, double time) {
     record->phase = TouchPhase::began;
     record->position = position;
     record->timestamp = time;
-    record->target = hitAt(position);
-    dispatch({id}, time, nullptr);
+    record->aimAt(hitAt(position));
+    dispatch({id}, time, {});
 }
 
 void TouchProcessor::move(int id, Point position, double time) {
@@ -56,7 +64,7 @@ void TouchProcessor::move(int id, Point position, double time) {
     record->previousPosition = record->position;
     record->position = position;
     record->timestamp = time;
-    dispatch({id}, time, nullptr);
+    dispatch({id}, time, {});
 }
 
 void TouchProcessor::release(int id, Point position, double time) {
@@ -68,7 +76,7 @@ void TouchProcessor::release(int id, Point position, double time) {
     record->previousPosition = record->position;
     record->position = position;
     record->timestamp = time;
-    dispatch({id}, time, nullptr);
+    dispatch({id}, time, {});
 }
 
 void TouchProcessor::hover(Point position, double time) {
@@ -77,20 +85,20 @@ void TouchProcessor::hover(Point position, double time) {
         move(mouseId, position, time);
         return;
     }
-    std::shared_ptr<DisplayObject> left;
+    std::vector<std::shared_ptr<DisplayObject>> left;
     if (!record) {
         records.push_back({mouseId});
         record = &records.back();
         record->position = position;
     }
     const auto target = hitAt(position);
-    if (auto previous = record->target.lock(); previous && previous != target) {
-        left = std::move(previous);
+    if (record->target.lock() != target) {
+        left = lockAll(record->chain);
     }
     record->previousPosition = record->position;
     record->position = position;
     record->timestamp = time;
-    record->target = target;
+    record->aimAt(target);
     dispatch({mouseId}, time, std::move(left));
 }
 
@@ -99,7 +107,7 @@ void TouchProcessor::leave(double time) {
     if (found == records.end() || found->phase != TouchPhase::hover) {
         return;
     }
-    auto left = found->target.lock();
+    auto left = lockAll(found->chain);
     records.erase(found);
     dispatch({}, time, std::move(left));
 }
@@ -115,40 +123,45 @@ void TouchProcessor::releaseAll(double time) {
         }
     }
     if (!changed.empty()) {
-        dispatch(changed, time, nullptr);
+        dispatch(changed, time, {});
     }
 }
 
+std::vector<std::shared_ptr<DisplayObject>>
+TouchProcessor::lockAll(const std::vector<std::weak_ptr<DisplayObject>>& chain) {
+    std::vector<std::shared_ptr<DisplayObject>> locked;
+    for (const auto& link : chain) {
+        if (auto object = link.lock()) {
+            locked.push_back(std::move(object));
+        }
+    }
+    return locked;
+}
+
 void TouchProcessor::dispatch(const std::vector<int>& changedIds, double time,
-                              std::shared_ptr<DisplayObject> alsoNotify) {
+                              std::vector<std::shared_ptr<DisplayObject>> alsoNotify) {
     TouchEvent event;
     event.timestamp = time;
-    std::vector<std::shared_ptr<DisplayObject>> starts;
+    // Kept alive for the whole send, so that a handler may drop its own object, or its parent.
+    std::vector<std::vector<std::shared_ptr<DisplayObject>>> chains;
     for (Record& record : records) {
         const bool changed = std::find(changedIds.begin(), changedIds.end(), record.id) != changedIds.end();
         if (!changed && (record.phase == TouchPhase::began || record.phase == TouchPhase::moved)) {
             record.phase = TouchPhase::stationary;
         }
-        auto target = record.target.lock();
-        if (changed && target) {
-            starts.push_back(target);
+        auto chain = lockAll(record.chain);
+        if (changed) {
+            chains.push_back(chain);
         }
-        event.touches.push_back(
-            {record.id, record.phase, record.position, record.previousPosition, record.timestamp, std::move(target)});
+        event.touches.push_back({record.id, record.phase, record.position, record.previousPosition, record.timestamp,
+                                 record.target.lock(), std::move(chain)});
     }
-    if (alsoNotify) {
-        starts.push_back(std::move(alsoNotify));
-    }
+    chains.push_back(std::move(alsoNotify));
     std::erase_if(records, [](const Record& r) { return r.phase == TouchPhase::ended; });
 
-    // Each object hears the event once, however many changed touches lie inside it. The chain is kept
-    // alive while it is walked, so a handler may remove its own object, or its parent, from the stage.
+    // Each object hears the event once, however many changed touches lie inside it.
     std::vector<std::shared_ptr<DisplayObject>> notified;
-    for (const auto& start : starts) {
-        std::vector<std::shared_ptr<DisplayObject>> chain;
-        for (DisplayObject* at = start.get(); at; at = at->parent()) {
-            chain.push_back(at->shared_from_this());
-        }
+    for (const auto& chain : chains) {
         for (const auto& object : chain) {
             if (std::find(notified.begin(), notified.end(), object) != notified.end()) {
                 continue;

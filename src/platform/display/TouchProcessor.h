@@ -43,12 +43,19 @@ private:
         Point previousPosition;
         double timestamp = 0;
         std::weak_ptr<DisplayObject> target;
+        std::vector<std::weak_ptr<DisplayObject>> chain;
+
+        void aimAt(const std::shared_ptr<DisplayObject>& newTarget);
     };
 
     Record* find(int id);
     [[nodiscard]] std::shared_ptr<DisplayObject> hitAt(Point position) const;
-    /// Sends the event to the targets of the changed records (and of the one the hover just left).
-    void dispatch(const std::vector<int>& changedIds, double time, std::shared_ptr<DisplayObject> alsoNotify);
+    [[nodiscard]] static std::vector<std::shared_ptr<DisplayObject>>
+    lockAll(const std::vector<std::weak_ptr<DisplayObject>>& chain);
+    /// Sends the event along the chains of the changed records, and along `alsoNotify` (what the hover
+    /// just left).
+    void dispatch(const std::vector<int>& changedIds, double time,
+                  std::vector<std::shared_ptr<DisplayObject>> alsoNotify);
 
     Stage& stage;
     std::function<void(const std::function<void()>&)> guard;

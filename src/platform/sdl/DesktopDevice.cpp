@@ -245,7 +245,6 @@ void DesktopDevice::handle(const SDL_Event& event) {
                 touches.press(TouchProcessor::mouseId, at, seconds());
             } else {
                 touches.release(TouchProcessor::mouseId, at, seconds());
-                touches.hover(at, seconds());
             }
         }
         break;

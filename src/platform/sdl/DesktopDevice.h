@@ -10,8 +10,6 @@ union SDL_Event;
 
 namespace tally {
 
-class ImageDecoder;
-
 class DesktopDevice final : public Device {
 public:
     /// None when no window can be opened (no display); `error` then says why, in one line.
@@ -24,9 +22,8 @@ public:
     [[nodiscard]] Clipboard& clipboard() override;
     [[nodiscard]] Browser& browser() override;
     [[nodiscard]] SystemInfo systemInfo() const override;
-    [[nodiscard]] const ImageDecoder& imageDecoder() const;
-    /// The renderer in use, for the log: "opengl", "software", ...
-    [[nodiscard]] std::string rendererName() const;
+    [[nodiscard]] const ImageDecoder& imageDecoder() const override;
+    [[nodiscard]] std::string rendererName() const override;
 
     /// Takes events, runs the loop's work and draws sixty frames a second, sleeping in between, until
     /// the loop is asked to quit. Then the game hears a deactivation, so it can save, and run returns.

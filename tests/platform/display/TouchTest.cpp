@@ -120,24 +120,32 @@ TEST_F(TouchTest, TouchGroupsAndUntouchableObjectsDecideTheTarget) {
                                         "stage began@1>stage", "stage ended@1>stage"}));
 }
 
-TEST_F(TouchTest, AHandlerMayRemoveItsOwnObjectAndTheEventStillBubbles) {
+TEST_F(TouchTest, AHandlerMayRemoveItsOwnObjectAndTheTouchStaysWithWhereItBegan) {
     auto page = std::make_shared<DisplayContainer>();
     page->setName("page");
     display.stage().addChild(page);
     std::weak_ptr<Image> button = addBox(*page, "button", 0, 0);
     Ear pageEar(*page, "page");
+    Ear stageEar(display.stage(), "stage");
+    bool stageOwnsTheTouch = false;
+    Subscription checking = display.stage().onTouch(
+        [&](const TouchEvent& event) { stageOwnsTheTouch = event.firstInside(display.stage()) != nullptr; });
     Subscription removeSelf = button.lock()->onTouch([&](const TouchEvent&) {
-        // Drops the page and with it the last owner of this very button.
+        // Takes the button off the stage and drops its last owner.
         page->removeChildren();
-        display.stage().removeChildren();
     });
     touches.press(1, {10, 10}, 0);
-    EXPECT_EQ(pageEar.heard.size(), 1U);
-
-    page.reset();
-    touches.move(1, {12, 12}, 0.1);
-    touches.release(1, {12, 12}, 0.2);
     EXPECT_TRUE(button.expired()) << "a finger does not keep its target alive";
+    EXPECT_EQ(pageEar.heard, (std::vector<std::string>{"page began@1>button"}));
+
+    display.stage().removeChildren();
+    touches.move(1, {12, 12}, 0.1);
+    page.reset();
+    touches.release(1, {12, 12}, 0.2);
+    EXPECT_EQ(pageEar.heard.size(), 2U) << "the page, off the stage, still hears the move";
+    EXPECT_EQ(stageEar.heard,
+              (std::vector<std::string>{"stage began@1>button", "stage moved@1>none", "stage ended@1>none"}));
+    EXPECT_TRUE(stageOwnsTheTouch) << "the release still lies inside the stage where the touch began";
 }
 
 TEST_F(TouchTest, AThrowingHandlerDoesNotKeepTheEventFromOthers) {
