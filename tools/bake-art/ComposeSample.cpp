@@ -1,5 +1,6 @@
 // Draws sample screens from the baked atlases the way the game places them, to judge the art at real sizes; also
 // shows a whole atlas on a dark ground, where white frames can be seen.
+#include "Drawing.h"
 #include "Image.h"
 #include "globals/CharacterTables.h"
 
@@ -55,9 +56,7 @@ public:
         return found->second;
     }
     [[nodiscard]] const SampleFrame& numbered(const std::string& prefix, int index) const {
-        char digits[16];
-        std::snprintf(digits, sizeof digits, "%04d", index);
-        return at(prefix + digits);
+        return at(frameName(prefix, index));
     }
 
 private:
@@ -80,11 +79,11 @@ private:
     std::map<std::string, SampleFrame> frames;
 };
 
-struct Rgb {
+struct Tint {
     double r = 1, g = 1, b = 1;
 };
 
-Rgb hsv(double hue, double saturation, double value) {
+Tint hsv(double hue, double saturation, double value) {
     const double c = value * saturation;
     const double h = std::fmod(hue, 360) / 60;
     const double x = c * (1 - std::abs(std::fmod(h, 2) - 1));
@@ -100,7 +99,7 @@ public:
     Painter(cairo_t* context, const Atlases& atlases, double scale) : cr(context), atlases(atlases), scale(scale) {}
 
     /// A frame with its pivot at (x, y), scaled, turned, tinted and faded as the display list would.
-    void image(const SampleFrame& f, double x, double y, double s = 1, Rgb tint = {}, double alpha = 1,
+    void image(const SampleFrame& f, double x, double y, double s = 1, Tint tint = {}, double alpha = 1,
                double rotation = 0) {
         cairo_save(cr);
         cairo_scale(cr, scale, scale);
@@ -113,7 +112,7 @@ public:
     }
 
     /// A nine-slice frame stretched to width by height units, its pivot where the stretched pivot falls.
-    void nine(const SampleFrame& f, double x, double y, double width, double height, Rgb tint = {}, double alpha = 1) {
+    void nine(const SampleFrame& f, double x, double y, double width, double height, Tint tint = {}, double alpha = 1) {
         const auto inset = f.slice.value_or(std::array{0.0, 0.0, 0.0, 0.0});
         const double d = f.density;
         const double sx[4] = {0, inset[0] * d, f.w - inset[2] * d, f.w};
@@ -136,7 +135,7 @@ public:
     }
 
     /// Text in the bitmap font, pen starting at (x, y) top-left; returns the advance in units.
-    double text(const std::u16string& text, double x, double y, double s = 1, Rgb color = {}, bool shadow = true) {
+    double text(const std::u16string& text, double x, double y, double s = 1, Tint color = {}, bool shadow = true) {
         double pen = 0;
         const auto& font = [&](int index) -> const SampleFrame& {
             return atlases.numbered("w000_FontEur4Kelv", index);
@@ -162,11 +161,11 @@ public:
         }
         return pen;
     }
-    void centredText(const std::u16string& t, double cx, double y, double s = 1, Rgb color = {}) {
+    void centredText(const std::u16string& t, double cx, double y, double s = 1, Tint color = {}) {
         text(t, cx - measure(t, s) / 2, y, s, color);
     }
 
-    void fill(double x, double y, double w, double h, Rgb color) {
+    void fill(double x, double y, double w, double h, Tint color) {
         cairo_save(cr);
         cairo_scale(cr, scale, scale);
         cairo_rectangle(cr, x, y, w, h);
@@ -177,7 +176,7 @@ public:
 
 private:
     void paintRegion(const SampleFrame& f, double sx, double sy, double sw, double sh, double dx, double dy, double dw,
-                     double dh, Rgb tint, double alpha) {
+                     double dh, Tint tint, double alpha) {
         if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) {
             return;
         }
@@ -216,7 +215,7 @@ private:
     double scale;
 };
 
-const Rgb white{1, 1, 1};
+const Tint white{1, 1, 1};
 
 void textButton(Painter& p, const Atlases& a, double x, double y, double w, double h, int look, int icon,
                 const std::u16string& caption) {
@@ -247,7 +246,7 @@ void smallButton(Painter& p, const Atlases& a, double x, double y, int iconFrame
     p.image(a.at("w000_smallBtnCover" + std::to_string(cover) + "4new0000"), x, y);
 }
 
-void token(Painter& p, const Atlases& a, double x, double y, double s, Rgb color, int letter, bool fixed = false) {
+void token(Painter& p, const Atlases& a, double x, double y, double s, Tint color, int letter, bool fixed = false) {
     p.image(a.at("w905_letterTokenBase4new0000"), x, y, s, color);
     p.image(a.numbered("w905_TokenBase4new", fixed ? 1 : 0), x, y, s);
     p.image(a.numbered("w905_bigLetters4new", letter), x, y - 23 * s, s);
@@ -264,7 +263,7 @@ void bigNumber(Painter& p, const Atlases& a, const std::string& digits, double c
         advance += a.numbered("w905_bigDigits4new", d - '0').width() + 2;
     }
     for (const auto& [dx, dy, tint, alpha] :
-         {std::tuple{2.0, 5.0, Rgb{0, 68 / 255.0, 34 / 255.0}, 0.5}, std::tuple{0.0, 0.0, white, 1.0}}) {
+         {std::tuple{2.0, 5.0, Tint{0, 68 / 255.0, 34 / 255.0}, 0.5}, std::tuple{0.0, 0.0, white, 1.0}}) {
         double pen = 0;
         for (const char d : digits) {
             const auto& f = a.numbered("w905_bigDigits4new", d - '0');
