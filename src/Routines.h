@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +16,8 @@
 
 namespace tally {
 
+class BasicButton;
+class BitBtn;
 class DisplayContainer;
 class Image;
 class Random;
@@ -55,6 +58,11 @@ public:
     buildImageFromTexture(std::shared_ptr<const Texture> tx, DisplayContainer* par, double posX = 0, double posY = 0,
                           std::optional<HorizontalAlign> horzAlign = HorizontalAlign::center,
                           std::optional<VerticalAlign> vertAlign = VerticalAlign::center);
+    /// The main caption button: caption only when the icon is -1, icon and caption otherwise; placed, given its
+    /// release callback (none included) and added on top of the parent's children when there is a parent.
+    static std::shared_ptr<BitBtn> buildBitBtn(std::string_view cap, std::int32_t icId, DisplayContainer* par,
+                                               std::function<void(BasicButton&)> onClick = {}, std::int32_t ax = 0,
+                                               std::int32_t ay = 0);
 
     // Texts hold translation ids (unit names) that the text field showing them translates.
 

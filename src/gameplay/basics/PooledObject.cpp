@@ -1,0 +1,13 @@
+// The base of pooled objects: giving one back frees and hides it.
+#include "gameplay/basics/PooledObject.h"
+
+namespace tally {
+
+void PooledObject::back2Pool() {
+    isInPool = true;
+    setVisible(false);
+}
+
+void PooledObject::setProperties(double, double, DisplayContainer*, const std::any&) {}
+
+} // namespace tally
