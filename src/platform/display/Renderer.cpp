@@ -135,6 +135,17 @@ void Renderer::collectImage(const Image& image, const Matrix& toPixels, double a
 
 void Renderer::addQuad(const std::shared_ptr<const Atlas>& atlas, bool halfSize, const Matrix& toPixels, Rect local,
                        Rect texels, std::uint32_t rgb, double alpha) {
+    const Point corners[] = {toPixels.apply({local.x, local.y}), toPixels.apply({local.right(), local.y}),
+                             toPixels.apply({local.right(), local.bottom()}),
+                             toPixels.apply({local.x, local.bottom()})};
+    // A position that went wrong (NaN, or far beyond any screen) would make the graphics driver round
+    // nonsense into integers; such a quad is not drawn at all.
+    constexpr double farthest = 1 << 24;
+    for (const Point& p : corners) {
+        if (!(std::abs(p.x) < farthest && std::abs(p.y) < farthest)) {
+            return;
+        }
+    }
     const bool continuesBatch = !batches.empty() && batches.back().atlas->id() == atlas->id() &&
                                 batches.back().halfSize == halfSize && batches.back().vertexCount + 4 <= maxVertices;
     if (!continuesBatch) {
@@ -145,16 +156,15 @@ void Renderer::addQuad(const std::shared_ptr<const Atlas>& atlas, bool halfSize,
     const double atlasWidth = atlas->pixels().width();
     const double atlasHeight = atlas->pixels().height();
     const auto opacity = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
-    const auto corner = [&](double localX, double localY, double texelX, double texelY) {
-        const Point at = toPixels.apply({localX, localY});
+    const auto corner = [&](const Point& at, double texelX, double texelY) {
         vertices.push_back({static_cast<float>(at.x), static_cast<float>(at.y), channel(rgb, 16), channel(rgb, 8),
                             channel(rgb, 0), opacity, static_cast<float>(texelX / atlasWidth),
                             static_cast<float>(texelY / atlasHeight)});
     };
-    corner(local.x, local.y, texels.x, texels.y);
-    corner(local.right(), local.y, texels.right(), texels.y);
-    corner(local.right(), local.bottom(), texels.right(), texels.bottom());
-    corner(local.x, local.bottom(), texels.x, texels.bottom());
+    corner(corners[0], texels.x, texels.y);
+    corner(corners[1], texels.right(), texels.y);
+    corner(corners[2], texels.right(), texels.bottom());
+    corner(corners[3], texels.x, texels.bottom());
 }
 
 void Renderer::draw(std::uint32_t clearColor) {

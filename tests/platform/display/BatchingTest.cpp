@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace tally {
 namespace {
 
@@ -113,6 +116,39 @@ TEST_F(BatchingTest, AStoppedDisplayListNeitherTellsOfFramesNorDraws) {
     display.start();
     EXPECT_TRUE(display.frame(0.016));
     EXPECT_EQ(frames, 1);
+}
+
+TEST_F(BatchingTest, NumbersGoneWrongDrawNothingAndBreakNothing) {
+    const double wrong[] = {std::nan(""), 1e300, -1e300, std::numeric_limits<double>::infinity()};
+    for (const double value : wrong) {
+        auto image = add(first);
+        image->setX(value);
+        add(first)->setScale(value);
+    }
+    display.frame(0.016);
+    EXPECT_TRUE(backend.calls.empty());
+
+    display.stage().setStageSize(0, 960); // what a 0 x 0 window makes of the game area
+    display.setViewport({0, 0, 0, 0});
+    add(first);
+    display.frame(0.016);
+    EXPECT_TRUE(backend.calls.empty());
+    EXPECT_EQ(display.pixelsToStage({10, 10}), (Point{}));
+}
+
+TEST_F(BatchingTest, AFrameListenerMayDropItsObjectAndItselfMidFrame) {
+    auto image = add(first);
+    std::weak_ptr<Image> watched = image;
+    Subscription listening;
+    listening = display.onFrame([&](double) {
+        watched.lock()->removeFromParent();
+        listening.cancel();
+    });
+    image.reset();
+    EXPECT_TRUE(display.frame(0.016));
+    EXPECT_TRUE(watched.expired());
+    EXPECT_TRUE(backend.calls.empty());
+    EXPECT_FALSE(display.frame(0.016));
 }
 
 TEST_F(BatchingTest, AFrameListenerThatThrowsReachesTheErrorListenerAndTheFrameIsStillDrawn) {
