@@ -38,11 +38,12 @@ std::uint32_t bigEndian32(const std::vector<std::uint8_t>& bytes, std::size_t at
            bytes[at + 3];
 }
 
-/// Every frame of every atlas in the common and the skin folder, by name, checked as the loader would read it.
+/// Every frame of every atlas, by name, checked as the loader would read it: the common art, the skin's, and the
+/// loading screen's, which has a folder of its own so that it can be shown before the rest is loaded.
 const std::map<std::string, BakedFrame>& bakedFrames() {
     static const std::map<std::string, BakedFrame> frames = [] {
         std::map<std::string, BakedFrame> found;
-        for (const auto* folder : {"all", "905"}) {
+        for (const auto* folder : {"all", "905", "preloader"}) {
             const auto path = dataFolder() / folder;
             if (!fs::is_directory(path)) {
                 ADD_FAILURE() << "no baked art in " << path;

@@ -32,7 +32,7 @@ struct SampleFrame {
 class Atlases {
 public:
     explicit Atlases(const std::filesystem::path& dataFolder) {
-        for (const auto& folder : {"all", "905"}) {
+        for (const auto& folder : {"all", "905", "preloader"}) {
             for (const auto& entry : std::filesystem::directory_iterator(dataFolder / folder)) {
                 if (entry.path().extension() == ".json") {
                     load(entry.path());
