@@ -107,6 +107,7 @@ void Drawing::drawText(cairo_t* context, const Layer& layer, const FrameSpec& sp
 
     // Each character may come from another typeface; sizes are matched by their capitals where they have them.
     struct Placed {
+        char32_t character;
         const std::string* role;
         double size;
         double penX;
@@ -121,7 +122,7 @@ void Drawing::drawText(cairo_t* context, const Layer& layer, const FrameSpec& sp
         const bool hasCapital = fonts.has(role, U'H');
         const double size = hasCapital ? fonts.sizeForCapHeight(role, baseCap) : baseCap;
         const InkBox ink = fonts.measure(role, c, size);
-        placed.push_back({&role, size, pen, ink});
+        placed.push_back({c, &role, size, pen, ink});
         all.left = std::min(all.left, pen + ink.left);
         all.right = std::max(all.right, pen + ink.right);
         all.top = std::min(all.top, ink.top);
@@ -153,8 +154,8 @@ void Drawing::drawText(cairo_t* context, const Layer& layer, const FrameSpec& sp
     }
     const auto paint = [&](double dx, double dy) {
         for (const auto& p : placed) {
-            fonts.draw(context, *p.role, layer.text[&p - placed.data()], p.size * scale, originX + p.penX * scale + dx,
-                       baselineY + dy, layer.embolden * density);
+            fonts.draw(context, *p.role, p.character, p.size * scale, originX + p.penX * scale + dx, baselineY + dy,
+                       layer.embolden * density);
         }
     };
     if (layer.shadow) {

@@ -1,6 +1,7 @@
 // Glyph frames for the western and the eastern symbols, and the one sign that no typeface has.
 #include "FontSheet.h"
 
+#include "BakeError.h"
 #include "globals/CharacterTables.h"
 
 #include <algorithm>
@@ -97,6 +98,12 @@ FontSheet drawFontSheet(const FontSheetSpec& spec, const Fonts& fonts) {
     for (int i = 0; i < CharacterTables::symbolCount; ++i) {
         const bool isEastern = i >= CharacterTables::westernCount;
         auto frame = drawSymbol(spec, fonts, CharacterTables::symbolAt(i), i, isEastern);
+        // No symbol of the tables is white space: an empty glyph is a typeface that maps the character to nothing.
+        if (frame.image.isBlank()) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(CharacterTables::symbolAt(i)));
+            throw BakeError(std::string("the glyph of ") + code + " came out empty");
+        }
         (isEastern ? sheet.eastern : sheet.western).push_back(std::move(frame));
     }
     return sheet;

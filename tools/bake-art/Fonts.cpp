@@ -75,7 +75,8 @@ Fonts::Fonts(const std::vector<FontRequest>& requests) {
         const std::string file = findFontFile(request);
         auto face = std::make_unique<Face>();
         face->description = request.family + " " + request.style;
-        // A collection holds several faces; the one of the requested family is found by name.
+        // A collection holds several faces; the one of the requested family is found by name, and a file of one
+        // face is that face whatever name it gives itself.
         for (FT_Long index = 0;; ++index) {
             FT_Face candidate = nullptr;
             if (FT_New_Face(ftLibrary, file.c_str(), index, &candidate) != 0) {
