@@ -242,7 +242,7 @@ void textButton(Painter& p, const Atlases& a, double x, double y, double w, doub
 
 void smallButton(Painter& p, const Atlases& a, double x, double y, int iconFrame, int base = 1, int cover = 0) {
     p.image(a.at("w000_smallBtnBase" + std::to_string(base) + "4new0000"), x, y);
-    p.image(a.numbered("w000_smallScreenButtons4new", iconFrame), x, y, base == 4 ? 1.25 : 1);
+    p.image(a.numbered("w000_smallScreenButtons4new", iconFrame), x, y);
     p.image(a.at("w000_smallBtnCover" + std::to_string(cover) + "4new0000"), x, y);
 }
 
