@@ -1,15 +1,25 @@
 // A running interface without a game: a loop on a manual clock, a screen of known size and art painted in code.
 #pragma once
 
+#include "EnhanceWrapper.h"
+#include "MainConfig.h"
 #include "StageSizeManager.h"
 #include "globals/CharacterTables.h"
 #include "gui/GuiEnvironment.h"
 #include "platform/display/Atlas.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Texture.h"
+#include "platform/io/DebugLog.h"
+#include "platform/io/Files.h"
+#include "platform/io/TemporaryFolders.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Random.h"
+#include "support/ScriptedAds.h"
+#include "support/ScriptedAnalytics.h"
+#include "support/ScriptedAppServices.h"
+#include "support/ScriptedConsent.h"
+#include "support/ScriptedShareSheet.h"
 
 #include <map>
 #include <memory>
@@ -29,6 +39,12 @@ struct GuiFixture {
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures;
     std::map<std::string, FrameList, std::less<>> frameLists;
     std::unique_ptr<GuiEnvironment> environment;
+    TemporaryFolders temporary;
+    Files files{temporary.folders};
+    DebugLog log;
+    MainConfig config;
+    std::shared_ptr<ScriptedAnalytics> analytics;
+    std::unique_ptr<EnhanceWrapper::StartedServices> services;
 
     explicit GuiFixture(double screenWidth = 1280, double screenHeight = 960) {
         Bitmap pixels(64, 64);
@@ -77,6 +93,30 @@ struct GuiFixture {
         }
         frameLists[key] = std::move(frames);
         environment->forgetFrames();
+    }
+
+    /// Starts the outside services on scripted devices; the test reads the analytics events.
+    std::shared_ptr<ScriptedAnalytics> startAnalytics() {
+        analytics = std::make_shared<ScriptedAnalytics>();
+        services = EnhanceWrapper::init({.devices = {.ads = std::make_shared<ScriptedAds>(loop),
+                                                     .consent = std::make_shared<ScriptedConsent>(loop),
+                                                     .appServices = std::make_shared<ScriptedAppServices>(),
+                                                     .analytics = analytics,
+                                                     .shareSheet = std::make_shared<ScriptedShareSheet>(loop)},
+                                         .loop = loop,
+                                         .files = files,
+                                         .log = log,
+                                         .config = config,
+                                         .userId = "player"});
+        return analytics;
+    }
+
+    [[nodiscard]] std::vector<std::string> eventNames() const {
+        std::vector<std::string> names;
+        for (const auto& event : analytics->events) {
+            names.push_back(event.name);
+        }
+        return names;
     }
 
     void advance(Milliseconds milliseconds) {
