@@ -7,6 +7,8 @@
 #include "platform/io/Json.h"
 #include "platform/loop/EventLoop.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -216,14 +218,14 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
             const Rect box{numberOr(frame, "x", -1), numberOr(frame, "y", -1), numberOr(frame, "w", 0),
                            numberOr(frame, "h", 0)};
             if (box.x < 0 || box.y < 0 || box.isEmpty() || box.right() > pictureWidth || box.bottom() > pictureHeight) {
-                fail("atlas " + where + ": frame " + frameName + " lies outside the picture");
+                fail(fmt::format("atlas {}: frame {} lies outside the picture", where, frameName));
                 continue;
             }
             Texture texture{frameName, atlas, box, {numberOr(frame, "pivotX", 0), numberOr(frame, "pivotY", 0)}, {}};
             if (const auto slice = frame.find("slice"); slice != frame.end()) {
                 texture.slice = readSlice(*slice);
                 if (!texture.slice) {
-                    fail("atlas " + where + ": frame " + frameName + " has a slice that is not four widths");
+                    fail(fmt::format("atlas {}: frame {} has a slice that is not four widths", where, frameName));
                 }
             }
             texturesByName[frameName] = std::make_shared<const Texture>(std::move(texture));

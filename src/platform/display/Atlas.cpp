@@ -12,9 +12,13 @@ std::atomic<std::uint64_t> nextAtlasId{1};
 
 Atlas::Atlas(std::string name, Bitmap pixels, double density)
     : atlasName(std::move(name)),
-      image(pixels.paddedToEven()),
+      image(std::move(pixels)),
       pixelsPerUnit(std::isfinite(density) && density > 0 ? density : 1),
-      uniqueId(nextAtlasId++) {}
+      uniqueId(nextAtlasId++) {
+    if (image.width() % 2 != 0 || image.height() % 2 != 0) {
+        image = image.paddedToEven();
+    }
+}
 
 const Bitmap& Atlas::halfSizePixels() const {
     if (!halfImage) {

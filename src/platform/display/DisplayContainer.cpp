@@ -88,8 +88,8 @@ std::shared_ptr<DisplayObject> DisplayContainer::hitTest(Point local) {
     // A copy, so that the walk stays valid whatever it reaches; hit tests change nothing, but a subclass
     // might.
     const auto snapshot = children;
-    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
-        const auto& child = *it;
+    for (std::size_t index = snapshot.size(); index-- > 0;) {
+        const auto& child = snapshot[index];
         if (!child->isVisible() || !child->isTouchable()) {
             continue;
         }

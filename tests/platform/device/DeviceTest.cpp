@@ -35,7 +35,7 @@ TEST(Device, ActivationIsToldOnlyWhenItChangesAndAFailingListenerStopsNoOther) {
     ScriptedDevice device;
     std::vector<std::string> heard;
     int errors = 0;
-    device.eventLoop().setUncaughtErrorListener([&](std::exception_ptr) { ++errors; });
+    device.eventLoop().setUncaughtErrorListener([&](const std::exception_ptr&) { ++errors; });
     const auto failing = device.onDeactivate([] { throw std::runtime_error("save failed"); });
     const auto off = device.onDeactivate([&] { heard.emplace_back("off"); });
     const auto on = device.onActivate([&] { heard.emplace_back("on"); });

@@ -65,6 +65,7 @@ protected:
 
     std::vector<std::string> names(const std::vector<std::shared_ptr<const Texture>>& textures) const {
         std::vector<std::string> result;
+        result.reserve(textures.size());
         for (const auto& texture : textures) {
             result.push_back(texture->name);
         }

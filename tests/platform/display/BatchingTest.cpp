@@ -154,7 +154,7 @@ TEST_F(BatchingTest, AFrameListenerMayDropItsObjectAndItselfMidFrame) {
 TEST_F(BatchingTest, AFrameListenerThatThrowsReachesTheErrorListenerAndTheFrameIsStillDrawn) {
     add(first);
     std::string reported;
-    loop.setUncaughtErrorListener([&](std::exception_ptr error) { reported = describeError(error); });
+    loop.setUncaughtErrorListener([&](const std::exception_ptr& error) { reported = describeError(error); });
     const auto failing = display.onFrame([](double) { throw std::runtime_error("broken frame"); });
     EXPECT_TRUE(display.frame(0.016));
     EXPECT_EQ(reported, "broken frame");

@@ -151,7 +151,7 @@ TEST_F(TouchTest, AHandlerMayRemoveItsOwnObjectAndTheTouchStaysWithWhereItBegan)
 TEST_F(TouchTest, AThrowingHandlerDoesNotKeepTheEventFromOthers) {
     auto box = addBox(display.stage(), "box", 0, 0);
     int failures = 0;
-    loop.setUncaughtErrorListener([&](std::exception_ptr) { ++failures; });
+    loop.setUncaughtErrorListener([&](const std::exception_ptr&) { ++failures; });
     Subscription failing = box->onTouch([](const TouchEvent&) { throw std::logic_error("handler fault"); });
     Ear stageEar(display.stage(), "stage");
     touches.press(1, {10, 10}, 0);
