@@ -10,7 +10,9 @@ WorldsController::WorldsController() {
          .isLockedByDefault = false,
          .defaultSkinId = 0,
          .name = "TXID_WORLDNAME_NUMBERS",
-         .desc = "TXID_WORLDDESC_NUMBERS"});
+         .desc = "TXID_WORLDDESC_NUMBERS",
+         .discordIcon = ":world_numbers:",
+         .frame = "wadd_WorldsIcons4new0013"});
     consumableCurrencies.push_back(std::make_shared<CurrencyObject>(CurrencyRecord{
         .uid = 0, .code = "currency_bulbs", .name = "TXID_CURR_NAME_BULBS", .desc = "TXID_CURR_DESC_BULBS"}));
 }
@@ -22,6 +24,31 @@ const WorldCatalogueEntry* WorldsController::getObOfId(std::int32_t id) const {
         }
     }
     return nullptr;
+}
+
+const WorldCatalogueEntry* WorldsController::getObOfIdRemainder(std::int32_t value, std::int32_t modulus) const {
+    if (modulus == 0) {
+        return nullptr;
+    }
+    for (const auto& entry : worldData) {
+        if (entry.id % modulus == value % modulus) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+std::int32_t WorldsController::getIdOfWorldSkin(std::int32_t listIndex, const std::string& skinCode) const {
+    if (listIndex < 0 || listIndex >= static_cast<std::int32_t>(worldData.size())) {
+        return -1;
+    }
+    const auto& skins = worldData[static_cast<std::size_t>(listIndex)].skins;
+    for (std::size_t skin = 0; skin < skins.size(); ++skin) {
+        if (skins[skin].code == skinCode) {
+            return static_cast<std::int32_t>(skin);
+        }
+    }
+    return -1;
 }
 
 bool WorldsController::isWorldUnlockedFromStart(std::int32_t wid) const {

@@ -1,0 +1,255 @@
+// The base of a playable world: built from its catalogue entry, it owns its HUD, view, clock, service
+// controllers and current state, runs them frame by frame, and writes and reads its save array.
+#pragma once
+
+#include "gameplay/visual/VisibleWorld.h"
+#include "gameplay/worlds/WorldEnvironment.h"
+#include "gameplay/worlds/WorldsController.h"
+#include "gameplay/worlds/states/Gesture.h"
+#include "saves/SaveArray.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tally {
+
+class ArtifactsController;
+class Ballanser;
+class BasicGameObject;
+class CodeBonusesController;
+class DiscoveryController;
+class DisplayContainer;
+class EffectsController;
+class GiftsController;
+class LoadingController;
+class NewSavedGame;
+class OffersController;
+class Purchaser;
+class SavedWorldParamsController;
+class TimeFlowController;
+class TimedBonusesController;
+class TriggerController;
+class TutController;
+class WorldHUD;
+class WorldState;
+struct KeyEvent;
+struct WheelEvent;
+struct WorldObjectClass;
+
+/// Builds a state of a class for a world.
+using StateFactory = std::function<std::shared_ptr<WorldState>(World&)>;
+
+/// The formats of a save text that the import reads.
+enum class SaveTextFormat { oldPackedHex, base64packed, json };
+
+/// Whether a stored save can be loaded into a world.
+enum class LoadVerdict { unloadable = -1, nothing = 0, loadable = 1 };
+
+/// Made with std::make_shared by the catalogue's factory, never copied. It plays only once loadOrCreateNew has
+/// created it or a load has finished; frames, touches and saves do nothing before.
+class World : public std::enable_shared_from_this<World> {
+public:
+    static constexpr int headerSlots = 10;
+    static constexpr int ownValueSlots = 10;
+    static constexpr int numSavedControllers = 7;
+
+    World(const WorldCatalogueEntry& record, std::shared_ptr<DisplayContainer> back,
+          const std::shared_ptr<DisplayContainer>& viewHolder, std::shared_ptr<DisplayContainer> front);
+    virtual ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// A catalogue factory for a world class.
+    template <typename WorldClass>
+    [[nodiscard]] static WorldFactory factory() {
+        return [](const WorldCatalogueEntry& entry, const std::shared_ptr<DisplayContainer>& back,
+                  const std::shared_ptr<DisplayContainer>& view, const std::shared_ptr<DisplayContainer>& front) {
+            return std::shared_ptr<World>(std::make_shared<WorldClass>(entry, back, view, front));
+        };
+    }
+
+    // Start and lifecycle.
+    /// Loads the stored world when it can be loaded, asking first when its last load never finished; otherwise
+    /// creates a new world.
+    void loadOrCreateNew();
+    void makeAMoveOnFrame();
+    [[nodiscard]] bool canBSaved() const;
+    void react2Resize();
+    void prepare2LoadNew();
+    void doRestart();
+    void handleExit2MainMenu();
+    void continueGame();
+    [[nodiscard]] bool canContinuePreviousGame();
+
+    /// Finalizes the current state, then makes and enters a new one of the class, which becomes current.
+    void startState(const StateFactory& stateClass, const StateProps& props = {});
+    template <typename State>
+    void startState(const StateProps& props = {}) {
+        startState([](World& world) { return std::shared_ptr<WorldState>(std::make_shared<State>(world)); }, props);
+    }
+
+    // Input, handed to the current state.
+    void callWorldDown(const Gesture& gesture);
+    void callWorldUp(const Gesture& gesture);
+    void callWorldMove(const Gesture& gesture);
+    void callWorldHover(const Gesture& gesture);
+    void callWorldClick(const Gesture& gesture);
+    void callWorldDoubleClick(const Gesture& gesture);
+    void callWorldLongTap(const Gesture& gesture);
+    void callWorldLeave();
+    bool handleKeyboardEent(const KeyEvent& event);
+    bool handleMouseWheel(const WheelEvent& event);
+    void react2NewVisualizationScale();
+    void react2NewVisualizationCoords();
+
+    void showMessage(WorldMessage message);
+    void showSpreadedCalculationsStart();
+    void showSpreadedCalculationsProgress(int numDone, int numTotal);
+    void showSpreadedCalculationsEnd();
+
+    [[nodiscard]] std::string getMyName() const;
+    [[nodiscard]] std::string getMyDescription() const;
+    [[nodiscard]] std::string getMyDiscordIcon() const;
+    [[nodiscard]] bool isSpeedingTime() const;
+
+    // Overridable hooks; the defaults are those of a world without objects.
+    virtual void clearAllObjects();
+    virtual void calcPrestigeAfterRestart() {}
+    virtual void doInitialThings(bool isAfterRestart);
+    virtual void updateUnmovableBGDs() {}
+    virtual void createTriggers() {}
+    [[nodiscard]] virtual bool hasSomethingPreventingTutorial() const;
+    virtual void createBGDs() {}
+    virtual void setVeryInitialMoneyAndOtherParams();
+    virtual void setAfterRestartMoneyAndOtherParams();
+    virtual void createInitialObjects();
+    virtual void react2DoubleTapAtCoords(double /*worldX*/, double /*worldY*/) {}
+    virtual void react2ClickAtCoords(double /*worldX*/, double /*worldY*/) {}
+    virtual void react2LongTapAtCoords(double /*worldX*/, double /*worldY*/) {}
+    virtual void giveBonus2OldTester() {}
+    virtual void createNew();
+    virtual void setWorldAnchorCoords();
+    [[nodiscard]] virtual LoadVerdict canLoadGameFrom(NewSavedGame& slots);
+    [[nodiscard]] virtual bool isSaveVersionSupported(const std::string& /*version*/) const { return true; }
+    [[nodiscard]] virtual bool isSaveIntVersionSupported(double /*version*/) const { return true; }
+    [[nodiscard]] virtual LoadVerdict canLoadGameFromOb(const nlohmann::json& record) const;
+    [[nodiscard]] virtual LoadVerdict canLoadGameFromAr(const SaveArray& ar) const;
+    virtual nlohmann::json& save2Ob(nlohmann::json& record);
+    /// Writes the world save array from `index` and returns the index after its last slot.
+    virtual int save2Ar(SaveArray& ar, int index);
+    virtual int saveOwnParams2Ar(SaveArray& ar, int index);
+    virtual int saveParamsControllers2Ar(SaveArray& ar, int index);
+    virtual int saveVectorsOfObjects2Ar(SaveArray& ar, int index);
+    virtual void saveOwnParams2Ob(nlohmann::json& record);
+    virtual void loadOwnParamsFromOb(const nlohmann::json& record);
+    virtual int loadOwnParamsFromAr(const SaveArray& ar, int index);
+    virtual int loadParamsControllersFromAr(const SaveArray& ar, int index);
+    virtual void makeNormalFrameStep();
+    virtual void doSomethingEverySecond();
+    virtual void generateNewTodoTask() {}
+    [[nodiscard]] virtual std::int32_t findVecIdWhereClassIsStored(const WorldObjectClass& /*cls*/) const { return -1; }
+    virtual void react2StartTimeSpeeding(double /*startTime*/) {}
+    virtual void showSpeedingCompleteMessageIfNeeded(double /*duration*/) {}
+    virtual void giveOtherOfflineReward(double /*duration*/) {}
+    [[nodiscard]] virtual double getMasterTimeCoef(double duration) const;
+    [[nodiscard]] virtual double getMasterTapCoef() const { return 1; }
+    [[nodiscard]] virtual double getMasterProdCoef() const { return 1; }
+    virtual void receiveResource(const std::string& code, double value);
+    [[nodiscard]] virtual double getResourceVal(const std::string& code) const;
+    [[nodiscard]] virtual double getTotalProducedResourceVal(const std::string& /*code*/) const { return 0; }
+    [[nodiscard]] virtual double getTotalAvailableProducedResourceVal(const std::string& /*code*/) const { return 0; }
+    virtual void continueAfterSpreadedCalculation() {}
+    [[nodiscard]] virtual double getDiscoveryPercentage() const { return 0; }
+    virtual void performCheatOfId(std::int32_t /*sequenceIndex*/) {}
+    virtual void showRestartRequest() {}
+    [[nodiscard]] virtual std::int32_t canUnlockAnotherWorld(std::int32_t /*worldId*/) const { return -1; }
+    [[nodiscard]] virtual std::string buildStringConfirmation2UnlockAnotherWorld(std::int32_t /*worldId*/) const {
+        return {};
+    }
+
+    // Loading.
+    /// Loads the stored world of the world's slot, with the load-attempt guard set until it finishes.
+    void loadGame();
+    /// Loads the array over the next frames; NaN and infinite values load as 0. The callbacks run before and
+    /// after the finishing work; the backup is the rollback copy that the player may return to.
+    void loadGameFromSpecificAr(SaveArray ar, std::optional<SaveArray> backup = std::nullopt,
+                                std::function<void()> beforeCompletion = {},
+                                std::function<void()> afterCompletion = {});
+    void loadGameFromSpecificOb(const nlohmann::json& record, std::optional<SaveArray> backup = std::nullopt,
+                                std::function<void()> beforeCompletion = {},
+                                std::function<void()> afterCompletion = {});
+    /// 0 when a load of the text has begun, 1 when the text was refused and nothing changed.
+    [[nodiscard]] std::int32_t try2LoadFromString(std::string_view text, SaveTextFormat format);
+    [[nodiscard]] std::int32_t getIndexOfClass(const WorldObjectClass& cls) const;
+    /// Reads the header, the own values and the controller blocks; returns the index of the object-list count.
+    int startLoadingFromAr(const SaveArray& ar, int index);
+    void startLoadingFromOb(const nlohmann::json& record);
+    int loadObjectFromSave(const SaveArray& ar, int index);
+    void afterLoadFunction();
+    void react2LoadingFinished();
+    /// Shows the failure message of a load that cannot go on; the world stays loading, without a state.
+    void emergencyStopLoading(bool hasBackup);
+    /// Opens the console with the report of a save array, for the player to send.
+    void writeSaveDataReport(const SaveArray& ar) const;
+
+    [[nodiscard]] std::string loadingGuardName() const;
+
+    // What the world is made of, in the order it is built.
+    std::int32_t worldTypeId = 0;
+    std::string worldName;
+    std::string worldDesc;
+    std::string currentSkinCode;
+    std::shared_ptr<WorldHUD> hud;
+    std::shared_ptr<Ballanser> ballanser;
+    std::shared_ptr<Purchaser> purchaser;
+    std::shared_ptr<VisibleWorld> visualization;
+    std::unique_ptr<TimeFlowController> timeController;
+    std::unique_ptr<GiftsController> giftsController;
+    std::unique_ptr<ArtifactsController> artifactsController;
+    std::unique_ptr<TimedBonusesController> timedBonusesController;
+    std::unique_ptr<CodeBonusesController> codeBonusesController;
+    std::unique_ptr<DiscoveryController> discoveryController;
+    std::unique_ptr<OffersController> offersController;
+
+    double money = 0;
+    std::int32_t numRestarts = 0;
+    std::int32_t prestige = 0;
+    /// -1 not playing, 0 loading, 1 playing.
+    std::int32_t playStatus = -1;
+    std::shared_ptr<WorldState> currentState;
+    std::vector<std::vector<std::shared_ptr<BasicGameObject>>> vecs4Objects;
+
+    [[nodiscard]] const std::vector<SavedWorldParamsController*>& savedControllers() const { return paramsControllers; }
+    [[nodiscard]] LoadingController& loader() const { return *loadController; }
+    [[nodiscard]] const Edges& shownZone() const { return maxShownRect; }
+
+protected:
+    double screenCenterXAtCreation = 0;
+    double screenCenterYAtCreation = 0;
+    std::unique_ptr<LoadingController> loadController;
+    std::unique_ptr<TriggerController> triggerController;
+    /// The seven saved controllers in save order; they are owned by the fields above.
+    std::vector<SavedWorldParamsController*> paramsControllers;
+    std::unique_ptr<EffectsController> effectsController;
+    std::unique_ptr<TutController> tutController;
+    std::int32_t totalNumTimesUMPResetMade = 0;
+    std::int32_t numSessionsAgoLastUMPResetWasCalled = -1;
+    Edges maxShownRect;
+    Edges fields4Interface;
+
+private:
+    void removeQuedForRemovelObjects();
+    /// Sets the view again at its own position and scale, which applies its limits and tells the world.
+    void resetViewAtItsPlace();
+
+    double lastActualizaionTime = 0;
+};
+
+} // namespace tally

@@ -1,0 +1,415 @@
+// The world save array: writing it, testing whether a stored one can be loaded, loading it, and the import of
+// save texts.
+#include "MainConfig.h"
+#include "Routines.h"
+#include "gameplay/basics/Ballanser.h"
+#include "gameplay/basics/BasicGameObject.h"
+#include "gameplay/worlds/SavedWorldParamsController.h"
+#include "gameplay/worlds/World.h"
+#include "gameplay/worlds/WorldHUD.h"
+#include "gameplay/worlds/service/LoadingController.h"
+#include "gameplay/worlds/states/NormalState.h"
+#include "globals/PlayersAccount.h"
+#include "globals/Translator.h"
+#include "platform/Numbers.h"
+#include "platform/io/Json.h"
+#include "platform/io/Zlib.h"
+#include "platform/loop/Clock.h"
+#include "saves/SaveArrayJson.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tally {
+namespace {
+
+/// The save version text that a slot without one is taken to have.
+const std::string unknownSaveVersion;
+
+/// The report frames the array between two rulers that the player copies it between.
+const std::string reportTopRuler(19, 'v');
+const std::string reportBottomRuler(19, '^');
+
+bool onlyCharactersIn(std::string_view text, bool (*allowed)(char)) {
+    return std::ranges::all_of(text, allowed);
+}
+
+bool isPackedHexCharacter(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'g') || (c >= 'A' && c <= 'Z');
+}
+
+bool isLowerHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+/// The numbers that a byte text announces and holds, or none when it runs short.
+std::optional<SaveArray> numbersFromBytes(const ByteString& bytes) {
+    try {
+        SaveArray numbers;
+        Routines::readArrayFromByteArray(numbers, bytes);
+        return numbers;
+    } catch (const EndOfDataError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<SaveArray> arrayFromOldPackedHex(std::string_view text) {
+    if (!onlyCharactersIn(text, isPackedHexCharacter)) {
+        return std::nullopt;
+    }
+    const std::string hex = Routines::unpackHexString(text);
+    if (!onlyCharactersIn(hex, isLowerHexDigit)) {
+        return std::nullopt;
+    }
+    ByteString bytes;
+    Routines::decodeHex2ByteArray(hex, bytes);
+    return numbersFromBytes(bytes);
+}
+
+std::optional<SaveArray> arrayFromBase64Packed(std::string_view text) {
+    ByteString packed;
+    try {
+        Routines::decodeBase642ByteArray(text, packed);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    const auto inflated = zlibInflate(std::string_view(reinterpret_cast<const char*>(packed.data()), packed.size()));
+    if (!inflated) {
+        return std::nullopt;
+    }
+    return numbersFromBytes(ByteString(inflated->begin(), inflated->end()));
+}
+
+double numberOf(const nlohmann::json& record, const char* key, double fallback) {
+    const auto found = record.find(key);
+    return found != record.end() && found->is_number() ? found->get<double>() : fallback;
+}
+
+std::string translated(const std::string& id) {
+    return Translator::translator != nullptr ? Translator::translator->getLocalizedVersionOfText(id) : id;
+}
+
+} // namespace
+
+int World::save2Ar(SaveArray& ar, int index) {
+    const auto& environment = WorldEnvironment::get();
+    ar.set(index++, environment.config().saveIntVersion);
+    ar.set(index++, environment.clock().wallMilliseconds());
+    ar.set(index++, worldTypeId);
+    ar.set(index++, environment.config().gameId);
+    index = ar.setZeros(index, headerSlots - 4);
+    index = saveOwnParams2Ar(ar, index);
+    index = saveParamsControllers2Ar(ar, index);
+    return saveVectorsOfObjects2Ar(ar, index);
+}
+
+int World::saveOwnParams2Ar(SaveArray& ar, int index) {
+    ar.set(index++, screenCenterXAtCreation);
+    ar.set(index++, screenCenterYAtCreation);
+    ar.set(index++, numRestarts);
+    ar.set(index++, prestige);
+    ar.set(index++, money);
+    ar.set(index++, maxShownRect.left);
+    ar.set(index++, maxShownRect.top);
+    ar.set(index++, maxShownRect.right);
+    ar.set(index++, maxShownRect.bottom);
+    return ar.setZeros(index, 1);
+}
+
+int World::saveParamsControllers2Ar(SaveArray& ar, int index) {
+    ar.set(index++, static_cast<double>(paramsControllers.size()));
+    for (auto* controller : paramsControllers) {
+        index = controller->save2Ar(ar, index);
+    }
+    return index;
+}
+
+int World::saveVectorsOfObjects2Ar(SaveArray& ar, int index) {
+    ar.set(index++, static_cast<double>(vecs4Objects.size()));
+    for (const auto& list : vecs4Objects) {
+        ar.set(index++, static_cast<double>(list.size()));
+        for (const auto& object : list) {
+            index = object->save2Ar(ar, index);
+        }
+    }
+    return index;
+}
+
+void World::saveOwnParams2Ob(nlohmann::json& record) {
+    record["screenCenterXAtCreation"] = screenCenterXAtCreation;
+    record["screenCenterYAtCreation"] = screenCenterYAtCreation;
+    record["numRestarts"] = numRestarts;
+    record["prestige"] = prestige;
+    record["money"] = money;
+    record["maxShownRect_left"] = maxShownRect.left;
+    record["maxShownRect_top"] = maxShownRect.top;
+    record["maxShownRect_right"] = maxShownRect.right;
+    record["maxShownRect_bottom"] = maxShownRect.bottom;
+}
+
+nlohmann::json& World::save2Ob(nlohmann::json& record) {
+    const auto& environment = WorldEnvironment::get();
+    record["saveIntVersion"] = environment.config().saveIntVersion;
+    record["getTime"] = environment.clock().wallMilliseconds();
+    record["worldTypeId"] = worldTypeId;
+    record["gameId"] = environment.config().gameId;
+    saveOwnParams2Ob(record);
+    SaveArray blocks;
+    saveParamsControllers2Ar(blocks, 0);
+    record["paramsControllers"] = numbersToJson(blocks.values());
+    SaveArray lists;
+    saveVectorsOfObjects2Ar(lists, 0);
+    record["vectorsObs"] = numbersToJson(lists.values());
+    return record;
+}
+
+LoadVerdict World::canLoadGameFrom(NewSavedGame& slots) {
+    if (WorldEnvironment::get().config().mustClearSave) {
+        return LoadVerdict::nothing;
+    }
+    const int slot = worldTypeId - 1;
+    if (!slots.doesSaveExist(slot)) {
+        return LoadVerdict::nothing;
+    }
+    if (!isSaveVersionSupported(slots.getSaveVersion(slot).value_or(unknownSaveVersion))) {
+        return LoadVerdict::unloadable;
+    }
+    return canLoadGameFromAr(slots.getBigSaveArOfId(slot));
+}
+
+LoadVerdict World::canLoadGameFromAr(const SaveArray& ar) const {
+    constexpr int shortestLoadable = 9;
+    if (ar.size() < shortestLoadable) {
+        return LoadVerdict::nothing;
+    }
+    if (!isSaveIntVersionSupported(ar.at(0)) || ar.at(2) != worldTypeId) {
+        return LoadVerdict::unloadable;
+    }
+    return LoadVerdict::loadable;
+}
+
+LoadVerdict World::canLoadGameFromOb(const nlohmann::json& record) const {
+    if (!record.is_object()) {
+        return LoadVerdict::unloadable;
+    }
+    const double version = numberOf(record, "saveIntVersion", std::nan(""));
+    if (!isSaveIntVersionSupported(version) || numberOf(record, "worldTypeId", std::nan("")) != worldTypeId) {
+        return LoadVerdict::unloadable;
+    }
+    return LoadVerdict::loadable;
+}
+
+void World::loadGame() {
+    auto& account = WorldEnvironment::get().account();
+    // Flushed at once: the guard is there for a load that takes the program down with it.
+    account.setParamOfName(loadingGuardName(), std::to_string(worldTypeId));
+    account.doFlush();
+    const int slot = worldTypeId - 1;
+    auto& slots = account.newSavedGame();
+    account.setCurrentlyLoadedSaveVersion(slots.getSaveVersion(slot).value_or(unknownSaveVersion));
+    loadGameFromSpecificAr(slots.getBigSaveArOfId(slot));
+}
+
+void World::loadGameFromSpecificAr(SaveArray ar, std::optional<SaveArray> backup,
+                                   std::function<void()> beforeCompletion, std::function<void()> afterCompletion) {
+    for (int index = 0; index < ar.size(); ++index) {
+        if (!std::isfinite(ar.at(index))) {
+            ar.set(index, 0);
+        }
+    }
+    loadController->initializeLoading(std::move(ar), std::move(backup), std::move(beforeCompletion),
+                                      std::move(afterCompletion));
+}
+
+void World::loadGameFromSpecificOb(const nlohmann::json& record, std::optional<SaveArray> backup,
+                                   std::function<void()> beforeCompletion, std::function<void()> afterCompletion) {
+    loadController->initializeLoadingfromOb(record, std::move(backup), std::move(beforeCompletion),
+                                            std::move(afterCompletion));
+}
+
+std::int32_t World::try2LoadFromString(std::string_view text, SaveTextFormat format) {
+    constexpr std::int32_t started = 0;
+    constexpr std::int32_t refused = 1;
+    std::optional<SaveArray> ar;
+    std::optional<nlohmann::json> record;
+    switch (format) {
+    case SaveTextFormat::oldPackedHex:
+        ar = arrayFromOldPackedHex(text);
+        break;
+    case SaveTextFormat::base64packed:
+        ar = arrayFromBase64Packed(text);
+        break;
+    case SaveTextFormat::json:
+        record = parseJson(text);
+        if (!record) {
+            return refused;
+        }
+        break;
+    }
+    if (ar && !ar->empty() && canLoadGameFromAr(*ar) == LoadVerdict::loadable) {
+        SaveArray backup;
+        save2Ar(backup, 0);
+        loadGameFromSpecificAr(std::move(*ar), std::move(backup));
+        return started;
+    }
+    if (record && canLoadGameFromOb(*record) == LoadVerdict::loadable) {
+        SaveArray backup;
+        save2Ar(backup, 0);
+        loadGameFromSpecificOb(*record, std::move(backup));
+        return started;
+    }
+    return refused;
+}
+
+std::int32_t World::getIndexOfClass(const WorldObjectClass& cls) const {
+    const auto& classes = ballanser->entitiesClasses;
+    const auto found = std::ranges::find(classes, cls);
+    return found == classes.end() ? -1 : static_cast<std::int32_t>(found - classes.begin());
+}
+
+int World::startLoadingFromAr(const SaveArray& ar, int index) {
+    playStatus = 0;
+    WorldEnvironment::get().account().currentlyLoadedIntSaveVersion = ar.intAt(index);
+    index += headerSlots;
+    index = loadOwnParamsFromAr(ar, index);
+    return loadParamsControllersFromAr(ar, index);
+}
+
+int World::loadOwnParamsFromAr(const SaveArray& ar, int index) {
+    screenCenterXAtCreation = ar.finiteAt(index++);
+    screenCenterYAtCreation = ar.finiteAt(index++);
+    numRestarts = ar.intAt(index++);
+    prestige = ar.intAt(index++);
+    money = ar.finiteAt(index++);
+    maxShownRect.left = ar.finiteAt(index++);
+    maxShownRect.top = ar.finiteAt(index++);
+    maxShownRect.right = ar.finiteAt(index++);
+    maxShownRect.bottom = ar.finiteAt(index++);
+    return index + 1;
+}
+
+int World::loadParamsControllersFromAr(const SaveArray& ar, int index) {
+    const auto count = readStoredCount(ar, index++);
+    if (count > static_cast<std::int32_t>(paramsControllers.size())) {
+        throw SaveFormatError("the save has " + std::to_string(count) + " controller blocks");
+    }
+    for (std::int32_t block = 0; block < count; ++block) {
+        index = paramsControllers[static_cast<std::size_t>(block)]->loadFromAr(ar, index);
+    }
+    return index;
+}
+
+void World::loadOwnParamsFromOb(const nlohmann::json& record) {
+    screenCenterXAtCreation = numberOf(record, "screenCenterXAtCreation", screenCenterXAtCreation);
+    screenCenterYAtCreation = numberOf(record, "screenCenterYAtCreation", screenCenterYAtCreation);
+    numRestarts = toInt32(numberOf(record, "numRestarts", numRestarts));
+    prestige = toInt32(numberOf(record, "prestige", prestige));
+    money = numberOf(record, "money", money);
+    maxShownRect.left = numberOf(record, "maxShownRect_left", maxShownRect.left);
+    maxShownRect.top = numberOf(record, "maxShownRect_top", maxShownRect.top);
+    maxShownRect.right = numberOf(record, "maxShownRect_right", maxShownRect.right);
+    maxShownRect.bottom = numberOf(record, "maxShownRect_bottom", maxShownRect.bottom);
+}
+
+void World::startLoadingFromOb(const nlohmann::json& record) {
+    playStatus = 0;
+    WorldEnvironment::get().account().currentlyLoadedIntSaveVersion = toInt32(numberOf(record, "saveIntVersion", 0));
+    loadOwnParamsFromOb(record);
+    const auto blocks = record.find("paramsControllers");
+    if (blocks != record.end()) {
+        loadParamsControllersFromAr(SaveArray(numbersFromJson(*blocks)), 0);
+    }
+}
+
+int World::loadObjectFromSave(const SaveArray& ar, int index) {
+    const auto& classes = ballanser->entitiesClasses;
+    const auto classNumber = ar.intAt(index);
+    if (classNumber < 0 || classNumber >= static_cast<std::int32_t>(classes.size())) {
+        throw SaveFormatError("no object class " + std::to_string(classNumber));
+    }
+    const auto& cls = classes[static_cast<std::size_t>(classNumber)];
+    const auto listId = findVecIdWhereClassIsStored(cls);
+    if (listId < 0 || !cls.create) {
+        throw SaveFormatError("objects of class " + cls.typeKey + " have no list");
+    }
+    const auto object = cls.create();
+    if (!object) {
+        throw SaveFormatError("no object of class " + cls.typeKey + " could be made");
+    }
+    object->registerMyWorld(*this);
+    index = object->loadPropertiesFromAr(ar, index);
+    if (vecs4Objects.size() <= static_cast<std::size_t>(listId)) {
+        vecs4Objects.resize(static_cast<std::size_t>(listId) + 1);
+    }
+    vecs4Objects[static_cast<std::size_t>(listId)].push_back(object);
+    return index;
+}
+
+void World::afterLoadFunction() {
+    for (const auto& list : vecs4Objects) {
+        for (const auto& object : list) {
+            object->afterLoadProcessing();
+        }
+    }
+    for (const auto& list : vecs4Objects) {
+        for (const auto& object : list) {
+            object->secondAfterLoadProcessing();
+            object->changeGraphicsFromAfterLoadParams();
+        }
+    }
+    react2Resize();
+    startState<NormalState>();
+}
+
+void World::react2LoadingFinished() {
+    createBGDs();
+    createTriggers();
+    visualization->setMaxVievedZoneFromRect(maxShownRect);
+    resetViewAtItsPlace();
+    auto& account = WorldEnvironment::get().account();
+    account.setParamOfName(loadingGuardName(), "-1");
+    account.doFlush();
+    hud->showAll();
+    playStatus = 1;
+    if (loadController->hasBackup()) {
+        const std::weak_ptr<World> self = weak_from_this();
+        showMessage({.caption = "TXID_MSG_LOADING_COMPLETE",
+                     .text = "TXID_MSG_ISLOADOK TXID_MSG_YOUCANREVERT2BACKUP",
+                     .answers = {"TXID_MSGANS_OK", "TXID_MSGANS_ROLLBACK"},
+                     .effects = {{}, [self] {
+                                     if (const auto world = self.lock()) {
+                                         world->loadController->initializeLoadingFromBackup();
+                                     }
+                                 }}});
+    }
+}
+
+void World::emergencyStopLoading(bool hasBackup) {
+    const std::weak_ptr<World> self = weak_from_this();
+    WorldMessage message{.caption = "TXID_SOMETHINGWRONG", .text = "TXID_MSG_SORRYSAVE TXID_MSG_WRONGSAVEOPTIONS"};
+    if (hasBackup) {
+        message.answers.emplace_back("TXID_ANS_TRYBACKUP");
+        message.effects.emplace_back([self] {
+            if (const auto world = self.lock()) {
+                world->loadController->initializeLoadingFromBackup();
+            }
+        });
+    }
+    message.answers.emplace_back("TXID_SENDREPORT");
+    message.effects.emplace_back([self] {
+        if (const auto world = self.lock()) {
+            world->writeSaveDataReport(world->loadController->getCurrentlyLoadedArray());
+        }
+    });
+    showMessage(std::move(message));
+}
+
+void World::writeSaveDataReport(const SaveArray& ar) const {
+    const std::string request = translated("TXID_SAVEDATA");
+    WorldEnvironment::get().showConsoleLines(
+        {request, reportTopRuler, numbersToJson(ar.values()).dump(), reportBottomRuler, request});
+}
+
+} // namespace tally

@@ -1,0 +1,107 @@
+// A running game for world tests: clocks, loop, storage, account and screen geometry, with the message boxes,
+// page stack and console that a world asks for recorded instead of shown.
+#pragma once
+
+#include "MainConfig.h"
+#include "StageSizeManager.h"
+#include "gameplay/worlds/World.h"
+#include "gameplay/worlds/WorldEnvironment.h"
+#include "gameplay/worlds/WorldsController.h"
+#include "globals/PlayersAccount.h"
+#include "platform/display/DisplayContainer.h"
+#include "platform/io/DebugLog.h"
+#include "platform/io/Files.h"
+#include "platform/io/Json.h"
+#include "platform/io/StorageRecord.h"
+#include "platform/io/TemporaryFolders.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tally {
+
+struct WorldTestEnvironment {
+    explicit WorldTestEnvironment(int width = 960, int height = 960) {
+        sizes.gameWidth = width;
+        sizes.gameHeight = height;
+        sizes.oldGameWidth = width;
+        sizes.oldGameHeight = height;
+        sizes.screenW = width;
+        sizes.screenH = height;
+    }
+
+    void resize(int width, int height) {
+        sizes.oldGameWidth = sizes.gameWidth;
+        sizes.oldGameHeight = sizes.gameHeight;
+        sizes.gameWidth = width;
+        sizes.gameHeight = height;
+    }
+
+    /// The number world's entry, with a world class of the test's choice.
+    template <typename WorldClass = World>
+    [[nodiscard]] std::shared_ptr<WorldClass> makeWorld() {
+        auto entry = *WorldsController().getObOfId(WorldsController::numbersWorldId);
+        return std::make_shared<WorldClass>(entry, back, screen, front);
+    }
+
+    /// Presses an answer of the last message box, as the player would.
+    void answer(const std::string& answerId) {
+        ASSERT_FALSE(messages.empty());
+        const auto message = messages.back();
+        for (std::size_t index = 0; index < message.answers.size(); ++index) {
+            if (message.answers[index] == answerId) {
+                if (index < message.effects.size() && message.effects[index]) {
+                    message.effects[index]();
+                }
+                return;
+            }
+        }
+        FAIL() << "no answer " << answerId;
+    }
+
+    [[nodiscard]] std::vector<std::string> lastAnswers() const {
+        return messages.empty() ? std::vector<std::string>{} : messages.back().answers;
+    }
+
+    /// The account's record as it is on disk.
+    [[nodiscard]] nlohmann::json onDisk() const {
+        const auto read = files.readStored(StorageRecord::fileNameOf("G_32_P_Mobile/Saves"));
+        return parseJson(read.bytes).value_or(nlohmann::json());
+    }
+
+    TemporaryFolders temporary;
+    Files files{temporary.folders};
+    DebugLog log;
+    ManualClock clock{1'767'225'600'000.0, 120};
+    EventLoop loop{clock};
+    Random random{7};
+    MainConfig config{.platform = "Google", .platformGroup = "Mobile", .gameId = 32};
+    StageSizeManager sizes{"Mobile", "Google"};
+    PlayersAccount account{config, files, log, clock, random, {}};
+    std::vector<WorldMessage> messages;
+    std::vector<std::vector<std::string>> consoles;
+    int pageStackClears = 0;
+    WorldEnvironment environment{
+        {.clock = clock,
+         .loop = loop,
+         .config = config,
+         .sizes = sizes,
+         .account = account,
+         .showMessage = [this](WorldMessage message) { messages.push_back(message); },
+         .closeAllMessages = {},
+         .clearPageStack = [this] { ++pageStackClears; },
+         .showConsoleLines = [this](const std::vector<std::string>& lines) { consoles.push_back(lines); },
+         .hasOpenPageOrMessage = {},
+         .workingSkinCode = {}}};
+    std::shared_ptr<DisplayContainer> screen = std::make_shared<DisplayContainer>();
+    std::shared_ptr<DisplayContainer> back = std::make_shared<DisplayContainer>();
+    std::shared_ptr<DisplayContainer> front = std::make_shared<DisplayContainer>();
+};
+
+} // namespace tally
