@@ -47,6 +47,8 @@ protected:
         write("data/bad/Climbs.json", R"({"image": "../all/Art.png", "frames": []})");
         write("data/bad/Broken.json", "{ not json");
         write("data/bad/NoPicture.json", R"({"image": "Missing.png", "frames": []})");
+        write("data/bad/Garbled.json", R"({"image": "Garbled.png", "frames": []})");
+        write("data/bad/Garbled.png", "\x89PNG but then nothing a decoder could use");
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -119,8 +121,8 @@ TEST_F(AssetLoaderTest, BadFilesAndMissingFoldersArePassedOverAndTheLoadComplete
     load({"data/bad", "data/missing", "data/all"});
     device.advance(100);
     EXPECT_EQ(completions, 1);
-    // Three bad atlases, the missing folder and the frame outside its picture.
-    EXPECT_EQ(errors.size(), 5U);
+    // Four bad atlases, the missing folder and the frame outside its picture.
+    EXPECT_EQ(errors.size(), 6U);
     EXPECT_EQ(loader->atlasNames(), (std::vector<std::string>{"Art"})) << "no atlas reads outside its folder";
 }
 
