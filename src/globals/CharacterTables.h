@@ -7,8 +7,8 @@
 namespace tally {
 
 /// The western symbols give every character that a save string can hold its code; the western symbols followed by
-/// the eastern ones give every character that the font can draw its frame. Stored saves and the baked font depend on
-/// the order, so the tables only ever grow at their ends.
+/// the eastern ones give every character that the font can draw its frame. Stored saves depend on the order of the
+/// western table and the baked font on both, so the art is baked from these same tables.
 struct CharacterTables {
     static const std::u16string_view westernSymbols;
     static const std::u16string_view easternSymbols;

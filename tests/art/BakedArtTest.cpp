@@ -182,6 +182,14 @@ TEST(BakedArt, GlyphFramesShareTheLineHeight) {
     }
     // Text fields advance a blank by the width of frame 0 plus 2.
     EXPECT_NEAR(bakedFrames().at(names[0]).width, 17, 2);
+    // Frame n must show symbol n: a list shifted by one would swap these narrow and wide symbols' widths.
+    const auto width = [&](char16_t symbol) {
+        return bakedFrames().at(names[static_cast<std::size_t>(CharacterTables::glyphFrame(symbol))]).width;
+    };
+    for (const auto& [wide, narrow] :
+         {std::pair{u'W', u'I'}, {u'm', u'l'}, {u'Ш', u'і'}, {u'@', u'!'}, {u'語', u'ə'}}) {
+        EXPECT_GT(width(wide), width(narrow) + 5) << static_cast<int>(wide);
+    }
 }
 
 TEST(BakedArt, ClicksAreShortCleanSixteenBitSound) {
