@@ -6,16 +6,17 @@
 #include "gameplay/worlds/World.h"
 #include "gameplay/worlds/WorldEnvironment.h"
 #include "gameplay/worlds/WorldHUD.h"
+#include "platform/device/Input.h"
 
 #include <cmath>
 
 namespace tally {
 namespace {
 
-constexpr int keyZoomOut = 90; // Z
-constexpr int keyZoomIn = 88;  // X
-constexpr int keyHideHud = 67; // C
-constexpr int keyShowHud = 86; // V
+constexpr int keyZoomOut = KeyCode::letterA + 'Z' - 'A';
+constexpr int keyZoomIn = KeyCode::letterA + 'X' - 'A';
+constexpr int keyHideHud = KeyCode::letterA + 'C' - 'A';
+constexpr int keyShowHud = KeyCode::letterA + 'V' - 'A';
 constexpr double keyZoomOutFactor = 0.95;
 constexpr double keyZoomInFactor = 1.05;
 /// Smaller turns come from touchpads that scroll in tiny steps.
@@ -27,6 +28,16 @@ constexpr double wheelZoomInFactor = 1.1;
 
 void NormalState::callWorldMove(const Gesture& gesture) {
     WorldState::callWorldMove(gesture);
+}
+
+bool NormalState::handleKeyboardEent(const KeyEvent& event) {
+    return WorldState::handleKeyboardEent(event) || reactToKeyCode(event.keyCode);
+}
+
+bool NormalState::handleMouseWheel(const WheelEvent& event) {
+    const bool handled = WorldState::handleMouseWheel(event);
+    reactToWheel(event.delta, event.position);
+    return handled;
 }
 
 bool NormalState::reactToKeyCode(int keyCode) {
