@@ -30,6 +30,9 @@ constexpr double shadowDy = 5;
 constexpr double textFontScale = 1.5;
 constexpr double textSideMargin = 50;
 constexpr double explanationBelowPraise = 20;
+constexpr double explanationAboveButton = 10;
+constexpr double explanationShrinkStep = 0.9;
+constexpr double smallestExplanationShrink = 0.6;
 constexpr int nextButtonIcon = 9;
 constexpr std::int32_t wordSaturation = 76;
 constexpr std::int32_t wordValue = 100;
@@ -229,15 +232,35 @@ void NumberScreen::distributeSlotsOnScreen() {
     number->setY(number->y() + lastLayout.numberShift);
     numberShadow->setY(numberShadow->y() + lastLayout.numberShift);
 
-    const double textWidth = width - textSideMargin;
-    praise->setMaxTextWidth(textWidth);
+    praise->setMaxTextWidth(width - textSideMargin);
     praise->setPosition(width / 2, lastLayout.praiseY);
     // An empty praise still takes one line, so the explanation stands where it will after the first solve.
     const double praiseHeight =
         praise->getCurrentText().empty() ? praise->getSingleLineHeight() : praise->getTextHeight();
-    explanation->setMaxTextWidth(textWidth);
     explanation->setPosition(width / 2, lastLayout.praiseY + praiseHeight + explanationBelowPraise);
-    next->setPosition(width / 2, nextButtonY(lastLayout, explanation->y() + explanation->getTextHeight(), height));
+    placeNextButtonUnderExplanation();
+}
+
+void NumberScreen::placeNextButtonUnderExplanation() {
+    const double width = sizes().gameWidth;
+    const double height = sizes().gameHeight;
+    // The button stands wholly below the explanation's last line rather than centred on its end, which would
+    // cover that line. Where the button may go no lower, the explanation's letters shrink until it ends above it.
+    const double buttonHalf = next->height() / 2;
+    const auto explanationBottom = [this] { return explanation->bounds(this).bottom(); };
+    double shrink = 1;
+    const auto shrinkExplanation = [&] {
+        explanation->setScale(shrink);
+        explanation->setMaxTextWidth((width - textSideMargin) / shrink);
+    };
+    shrinkExplanation();
+    double buttonY = nextButtonY(lastLayout, explanationBottom() + buttonHalf + explanationAboveButton, height);
+    while (explanationBottom() > buttonY - buttonHalf - explanationAboveButton && shrink > smallestExplanationShrink) {
+        shrink *= explanationShrinkStep;
+        shrinkExplanation();
+        buttonY = nextButtonY(lastLayout, explanationBottom() + buttonHalf + explanationAboveButton, height);
+    }
+    next->setPosition(width / 2, buttonY);
 }
 
 } // namespace tally

@@ -103,6 +103,7 @@ private:
     void createLettersAndSlotsTokens();
     void colorizeLetters();
     void distributeSlotsOnScreen();
+    void placeNextButtonUnderExplanation();
     void returnPiecesToPool();
     /// Letters in the words before `word`, the slot index of its first letter.
     [[nodiscard]] int lettersBefore(int word) const;

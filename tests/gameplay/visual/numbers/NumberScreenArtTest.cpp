@@ -1,0 +1,142 @@
+// The letter board with the packaged art, font and translations, where text sizes are the real ones.
+#include "Assets.h"
+#include "MainConfig.h"
+#include "StageSizeManager.h"
+#include "gameplay/numbers/NumbersBallanser.h"
+#include "gameplay/numbers/TaskLists.h"
+#include "gameplay/numbers/TaskPhrases.h"
+#include "gameplay/visual/numbers/NumberScreen.h"
+#include "gameplay/worlds/WorldsController.h"
+#include "globals/PhraseTable.h"
+#include "globals/Translator.h"
+#include "gui/GuiEnvironment.h"
+#include "gui/buttons/BitBtn.h"
+#include "gui/text/MultilangTextField.h"
+#include "managers/MyPool.h"
+#include "platform/io/DataFolders.h"
+#include "platform/io/Files.h"
+#include "platform/io/Json.h"
+#include "platform/loop/Random.h"
+#include "support/ScriptedDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace tally {
+namespace {
+
+std::string packagedFile(const std::filesystem::path& name) {
+    std::ifstream file(DataFolders::ofThisProgram().application / "data" / name, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class NumberScreenArt : public ::testing::Test {
+protected:
+    NumberScreenArt() {
+        load([this](Assets::LoadCallbacks done) {
+            Assets::init({.files = files,
+                          .loop = device.eventLoop(),
+                          .decoder = device.imageDecoder(),
+                          .audio = device.audio(),
+                          .withSound = false,
+                          .log = [](std::string_view) {}},
+                         -1, std::move(done));
+        });
+        load([this](Assets::LoadCallbacks done) {
+            Assets::switchMergedArt4World(905, catalogue.worldData.front().skins.front(), std::move(done));
+        });
+        Assets::setVariables();
+        board = NumberScreen::create({.alphabet = [this] { return numbers->alphabet4LetterTokens; }});
+    }
+    ~NumberScreenArt() override {
+        board.reset();
+        Assets::shutdown();
+    }
+
+    void load(const std::function<void(Assets::LoadCallbacks)>& start) {
+        bool complete = false;
+        start({.onComplete = [&complete] { complete = true; }});
+        for (int turn = 0; turn < 5000 && !complete; ++turn) {
+            device.eventLoop().runDue();
+        }
+        ASSERT_TRUE(complete);
+    }
+
+    void resize(double width, double height) {
+        sizes.setupScales({.stageWidth = width, .stageHeight = height, .visibleWidth = width, .visibleHeight = height});
+    }
+
+    testing::ScriptedDevice device;
+    Files files{DataFolders::ofThisProgram()};
+    WorldsController catalogue;
+    std::map<std::string, std::string, std::less<>> params;
+    Translator translator{{
+        .builtInRows = builtInPhraseRows(ServiceAddresses{}),
+        .readParam =
+            [this](std::string_view name, std::string_view fallback) {
+                return params.try_emplace(std::string(name), fallback).first->second;
+            },
+        .writeParam = [this](std::string_view name, std::string_view value) { params[std::string(name)] = value; },
+        .systemLanguage = [] { return std::string("en"); },
+        .loadTranslationFiles =
+            [](Translator& into) {
+                for (const char* name : {"en.json", "uk.json"}) {
+                    into.addExternatTranslationFromJSON(
+                        *parseJson(packagedFile(std::filesystem::path("translations") / name)));
+                }
+            },
+    }};
+    StageSizeManager sizes{"PC", "Itch"};
+    Random random{3};
+    GuiEnvironment environment{{.loop = device.eventLoop(),
+                                .random = random,
+                                .sizes = sizes,
+                                .texture = [](std::string_view key) { return Assets::texture(key); },
+                                .frames = [](std::string_view key) { return Assets::frames(key); }}};
+    MyPool pool;
+    std::shared_ptr<const NumbersBallanser> numbers = Ballanser::create<NumbersBallanser>();
+    std::shared_ptr<NumberScreen> board;
+};
+
+TEST_F(NumberScreenArt, NoExplanationRunsUnderTheNextButtonOrOffTheScreen) {
+    int explained = 0;
+    for (const std::string language : {"en", "uk"}) {
+        translator.changeLanguage(language, true);
+        for (const auto& [width, height] : {std::pair{1706.0, 960.0}, std::pair{960.0, 1706.0}}) {
+            resize(width, height);
+            for (const TaskList& list : builtInTaskLists()) {
+                if (!list.key.ends_with(language)) {
+                    continue;
+                }
+                for (const TaskRecord& task : list.tasks) {
+                    if (!task.expl) {
+                        continue;
+                    }
+                    board->showTask(task.n, acceptedPhrasesOf(task, numbers->alphabet4LetterTokens, random).front(),
+                                    *task.expl, "");
+                    board->showNextButton();
+                    const Rect text = board->explText().bounds(board.get());
+                    const Rect button = board->nextButton().bounds(board.get());
+                    const Rect praise = board->praiseText().bounds(board.get());
+                    const std::string where = list.key + " " + std::to_string(task.n) + " on " +
+                                              std::to_string(static_cast<int>(width)) + " x " +
+                                              std::to_string(static_cast<int>(height));
+                    EXPECT_LE(text.bottom(), button.y) << where;
+                    EXPECT_LE(praise.bottom(), text.y) << where;
+                    EXPECT_GE(text.x, 0) << where;
+                    EXPECT_LE(text.right(), width) << where;
+                    EXPECT_LE(button.bottom(), height) << where;
+                    ++explained;
+                }
+            }
+        }
+    }
+    EXPECT_GT(explained, 0);
+}
+
+} // namespace
+} // namespace tally
