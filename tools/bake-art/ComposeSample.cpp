@@ -408,26 +408,29 @@ int main(int count, char** arguments) {
         atlasPreview(arguments[2], arguments[3]);
         return 0;
     }
+    // A height above the width ("1920x1080") asks for a phone held upright.
     if (count != 5) {
-        std::cerr << "usage: compose-sample DATA_FOLDER play|start|loading PIXEL_HEIGHT OUT.png\n"
+        std::cerr << "usage: compose-sample DATA_FOLDER play|start|loading HEIGHT[xWIDTH] OUT.png\n"
                      "       compose-sample --atlas ATLAS.png OUT.png\n"
                      "       compose-sample --crop IN.png X Y WIDTH HEIGHT OUT.png\n";
         return 1;
     }
     try {
         const Atlases atlases(arguments[1]);
-        const int pixelHeight = std::stoi(arguments[3]);
-        const int pixelWidth = pixelHeight * 16 / 9;
-        const double scale = pixelHeight / 960.0;
+        const std::string size = arguments[3];
+        const auto cross = size.find('x');
+        const int pixelHeight = std::stoi(size.substr(0, cross));
+        const int pixelWidth = cross == std::string::npos ? pixelHeight * 16 / 9 : std::stoi(size.substr(cross + 1));
+        const double scale = std::min(pixelWidth, pixelHeight) / 960.0;
         const Surface canvas = makeSurface(pixelWidth, pixelHeight);
         const Context cr{cairo_create(canvas.get())};
         Painter painter(cr.get(), atlases, scale);
         if (std::string(arguments[2]) == "loading") {
-            loadingScene(painter, atlases, pixelWidth / scale, 960);
+            loadingScene(painter, atlases, pixelWidth / scale, pixelHeight / scale);
         } else if (std::string(arguments[2]) == "start") {
-            startScene(painter, atlases, pixelWidth / scale, 960);
+            startScene(painter, atlases, pixelWidth / scale, pixelHeight / scale);
         } else {
-            playScene(painter, atlases, pixelWidth / scale, 960);
+            playScene(painter, atlases, pixelWidth / scale, pixelHeight / scale);
         }
         cairo_surface_write_to_png(canvas.get(), arguments[4]);
         return 0;
