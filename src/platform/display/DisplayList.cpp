@@ -24,6 +24,14 @@ Point DisplayList::pixelsToStage(Point pixels) const {
             (pixels.y - viewRect.y) * root->stageHeight() / viewRect.height};
 }
 
+Point DisplayList::stageToPixels(Point stagePoint) const {
+    if (root->stageWidth() <= 0 || root->stageHeight() <= 0) {
+        return {viewRect.x, viewRect.y};
+    }
+    return {viewRect.x + stagePoint.x * viewRect.width / root->stageWidth(),
+            viewRect.y + stagePoint.y * viewRect.height / root->stageHeight()};
+}
+
 bool DisplayList::frame(double passedSeconds) {
     if (!running) {
         return false;

@@ -30,6 +30,8 @@ public:
     void setViewport(const Rect& pixels);
     /// Stage coordinates of a point in output pixels; the origin when the viewport is empty.
     [[nodiscard]] Point pixelsToStage(Point pixels) const;
+    /// Output pixels of a point of the stage; the viewport's corner when the stage has no size.
+    [[nodiscard]] Point stageToPixels(Point stagePoint) const;
 
     [[nodiscard]] int vertexLimit() const { return renderer.vertexLimit(); }
     void setVertexLimit(int limit) { renderer.setVertexLimit(limit); }

@@ -92,7 +92,8 @@ public:
     /// The topmost visible, touchable object under a point of this object's space, if any.
     [[nodiscard]] virtual std::shared_ptr<DisplayObject> hitTest(Point local);
 
-    /// Hears every touch event whose touches begin at this object or inside it, until the handle goes.
+    /// Hears every touch event in which a touch that found its target on this object, or inside it,
+    /// changed; until the handle goes.
     [[nodiscard]] Subscription onTouch(std::function<void(const TouchEvent&)> listener) {
         return touchListeners.connect(std::move(listener));
     }

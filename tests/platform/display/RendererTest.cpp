@@ -88,6 +88,7 @@ TEST_F(DrawingTest, ScalesTheStageOntoTheViewportAndMapsTouchesBack) {
     EXPECT_TRUE(near(at(picture, 35, 35), white));
     EXPECT_FALSE(near(at(picture, 37, 37), white));
     EXPECT_EQ(display.pixelsToStage({36, 20}), (Point{18, 10}));
+    EXPECT_EQ(display.stageToPixels({18, 10}), (Point{36, 20}));
 }
 
 TEST_F(DrawingTest, TintAndAlphaMultiplyDownTheTree) {
