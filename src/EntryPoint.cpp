@@ -1,7 +1,9 @@
 // The program: opens the desktop device, starts the game on it and runs until the player leaves.
 #include "platform/device/Window.h"
 #include "platform/display/DisplayList.h"
+#include "platform/display/ImageDecoder.h"
 #include "platform/io/DataFolders.h"
+#include "platform/io/Files.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/QuitSignals.h"
@@ -54,7 +56,12 @@ int main() {
         std::fprintf(stderr, "tallyword: %s\n", error.c_str());
         return 1;
     }
-    const auto game = startGame(*device, DataFolders::ofThisProgram());
+    const DataFolders folders = DataFolders::ofThisProgram();
+    const ReadResult icon = Files(folders).readData("data/icon.png");
+    if (const auto picture = icon.ok() ? device->imageDecoder().decode(icon.bytes) : std::nullopt) {
+        device->setWindowIcon(*picture);
+    }
+    const auto game = startGame(*device, folders);
     device->run();
     return 0;
 }

@@ -128,6 +128,10 @@ std::string DesktopDevice::rendererName() const {
     return parts->backend->rendererName();
 }
 
+void DesktopDevice::setWindowIcon(const Bitmap& picture) {
+    parts->window->setIcon(picture);
+}
+
 SystemInfo DesktopDevice::systemInfo() const {
     SystemInfo info{SDL_GetPlatform(), {}};
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), &SDL_free);

@@ -10,6 +10,8 @@ union SDL_Event;
 
 namespace tally {
 
+class Bitmap;
+
 class DesktopDevice final : public Device {
 public:
     /// None when no window can be opened (no display); `error` then says why, in one line.
@@ -24,6 +26,8 @@ public:
     [[nodiscard]] SystemInfo systemInfo() const override;
     [[nodiscard]] const ImageDecoder& imageDecoder() const override;
     [[nodiscard]] std::string rendererName() const override;
+    /// The window's picture in the task bar; an empty one leaves the system's.
+    void setWindowIcon(const Bitmap& picture);
 
     /// Takes events, runs the loop's work and draws sixty frames a second, sleeping in between, until
     /// the loop is asked to quit. Then the game hears a deactivation, so it can save, and run returns.

@@ -28,6 +28,20 @@ Point SdlWindow::pixelsPerPoint() const {
             pointHeight > 0 ? static_cast<double>(pixelsHigh) / pointHeight : 1.0};
 }
 
+void SdlWindow::setIcon(const Bitmap& picture) {
+    if (picture.isEmpty()) {
+        return;
+    }
+    // SDL copies the pixels, so the surface may borrow them for the call.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.data()), picture.width(), picture.height(),
+                                           32, picture.pitch(), SDL_PIXELFORMAT_RGBA32);
+    if (surface) {
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
+    }
+}
+
 int SdlWindow::pixelWidth() const {
     int width = 0;
     SDL_GetWindowSizeInPixels(window, &width, nullptr);

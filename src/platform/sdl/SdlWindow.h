@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/device/Window.h"
+#include "platform/display/Bitmap.h"
 
 #include <string>
 
@@ -21,6 +22,8 @@ public:
     [[nodiscard]] SDL_Window* handle() const { return window; }
     /// Pixels of the picture per point of the window's size, which mouse positions are given in.
     [[nodiscard]] Point pixelsPerPoint() const;
+    /// The picture that the system shows for the window in its task bar and title.
+    void setIcon(const Bitmap& picture);
 
     [[nodiscard]] int pixelWidth() const override;
     [[nodiscard]] int pixelHeight() const override;
