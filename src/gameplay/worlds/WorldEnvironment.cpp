@@ -54,4 +54,26 @@ std::string WorldEnvironment::workingSkinCode() const {
     return services.workingSkinCode ? services.workingSkinCode() : std::string();
 }
 
+bool WorldEnvironment::hasNewNews() const {
+    return services.hasNewNews && services.hasNewNews();
+}
+
+void WorldEnvironment::openNewsPage() const {
+    if (services.openNewsPage) {
+        services.openNewsPage();
+    }
+}
+
+void WorldEnvironment::showRateGameRequest() const {
+    if (services.showRateGameRequest) {
+        services.showRateGameRequest();
+    }
+}
+
+void WorldEnvironment::openWorldMenu(World& world) const {
+    if (services.openWorldMenu) {
+        services.openWorldMenu(world);
+    }
+}
+
 } // namespace tally

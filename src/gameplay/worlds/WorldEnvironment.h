@@ -13,6 +13,7 @@ class Clock;
 class EventLoop;
 class PlayersAccount;
 class StageSizeManager;
+class World;
 struct MainConfig;
 
 /// A message box as a world asks for one; captions and texts are translation ids, translated when shown.
@@ -49,6 +50,14 @@ public:
         std::function<bool()> hasOpenPageOrMessage;
         /// The code of the skin whose art is loaded; a world built without one takes its first skin's.
         std::function<std::string()> workingSkinCode;
+        /// Whether the news list has news that the player has not read.
+        std::function<bool()> hasNewNews;
+        /// Opens the news page with an empty record, emptying the back stack.
+        std::function<void()> openNewsPage;
+        /// Opens the "do you like the game" messages.
+        std::function<void()> showRateGameRequest;
+        /// Opens the framework's in-game menu for the world, emptying the back stack.
+        std::function<void(World&)> openWorldMenu;
     };
 
     static WorldEnvironment* current;
@@ -74,6 +83,10 @@ public:
     [[nodiscard]] bool hasOpenPageOrMessage() const;
     /// Empty when the game has not told.
     [[nodiscard]] std::string workingSkinCode() const;
+    [[nodiscard]] bool hasNewNews() const;
+    void openNewsPage() const;
+    void showRateGameRequest() const;
+    void openWorldMenu(World& world) const;
 
 private:
     Setup services;

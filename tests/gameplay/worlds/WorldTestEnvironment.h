@@ -8,6 +8,7 @@
 #include "gameplay/worlds/WorldEnvironment.h"
 #include "gameplay/worlds/WorldsController.h"
 #include "globals/PlayersAccount.h"
+#include "gui/GuiEnvironment.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/io/DebugLog.h"
 #include "platform/io/Files.h"
@@ -84,6 +85,11 @@ struct WorldTestEnvironment {
     MainConfig config{.platform = "Google", .platformGroup = "Mobile", .gameId = 32};
     StageSizeManager sizes{"Mobile", "Google"};
     PlayersAccount account{config, files, log, clock, random, {}};
+    /// Without art: every texture is missing, which draws nothing.
+    GuiEnvironment gui{{.loop = loop, .random = random, .sizes = sizes, .texture = {}, .frames = {}}};
+    bool newsWaiting = false;
+    int newsPagesOpened = 0;
+    int worldMenusOpened = 0;
     std::vector<WorldMessage> messages;
     std::vector<std::vector<std::string>> consoles;
     int pageStackClears = 0;
@@ -98,7 +104,11 @@ struct WorldTestEnvironment {
          .clearPageStack = [this] { ++pageStackClears; },
          .showConsoleLines = [this](const std::vector<std::string>& lines) { consoles.push_back(lines); },
          .hasOpenPageOrMessage = {},
-         .workingSkinCode = {}}};
+         .workingSkinCode = {},
+         .hasNewNews = [this] { return newsWaiting; },
+         .openNewsPage = [this] { ++newsPagesOpened; },
+         .showRateGameRequest = {},
+         .openWorldMenu = [this](World&) { ++worldMenusOpened; }}};
     std::shared_ptr<DisplayContainer> screen = std::make_shared<DisplayContainer>();
     std::shared_ptr<DisplayContainer> back = std::make_shared<DisplayContainer>();
     std::shared_ptr<DisplayContainer> front = std::make_shared<DisplayContainer>();
