@@ -7,6 +7,7 @@
 #include "gameplay/basics/Purchaser.h"
 #include "gameplay/controllers/TouchController.h"
 #include "gameplay/worlds/WorldHUD.h"
+#include "gameplay/worlds/WorldRewards.h"
 #include "gameplay/worlds/service/ArtifactsController.h"
 #include "gameplay/worlds/service/CodeBonusesController.h"
 #include "gameplay/worlds/service/DiscoveryController.h"
@@ -67,7 +68,7 @@ World::World(const WorldCatalogueEntry& record, std::shared_ptr<DisplayContainer
     triggerController = std::make_unique<TriggerController>(*this);
     artifactsController = std::make_unique<ArtifactsController>(*this);
     timedBonusesController = std::make_unique<TimedBonusesController>(*this);
-    codeBonusesController = std::make_unique<CodeBonusesController>(*this);
+    codeBonusesController = std::make_unique<CodeBonusesController>(*this, record.availableGiftCodes);
     discoveryController = std::make_unique<DiscoveryController>(*this);
     paramsControllers = {timeController.get(),      giftsController.get(),        triggerController.get(),
                          artifactsController.get(), timedBonusesController.get(), codeBonusesController.get(),
@@ -87,6 +88,7 @@ World::World(const WorldCatalogueEntry& record, std::shared_ptr<DisplayContainer
         ++numSessionsAgoLastUMPResetWasCalled;
         account.setIntParamOfName("numSessionsAgoLastUMPResetWasCalled", numSessionsAgoLastUMPResetWasCalled);
     }
+    rewards = std::make_unique<WorldRewards>(*this);
 
     currentState = std::make_shared<NormalState>(*this);
 }

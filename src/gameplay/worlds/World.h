@@ -38,6 +38,7 @@ class TimedBonusesController;
 class TriggerController;
 class TutController;
 class WorldHUD;
+class WorldRewards;
 class WorldState;
 struct KeyEvent;
 struct WheelEvent;
@@ -217,6 +218,8 @@ public:
     std::unique_ptr<CodeBonusesController> codeBonusesController;
     std::unique_ptr<DiscoveryController> discoveryController;
     std::unique_ptr<OffersController> offersController;
+    /// Building, describing and giving rewards, and the pacing of ads.
+    std::unique_ptr<WorldRewards> rewards;
 
     double money = 0;
     std::int32_t numRestarts = 0;

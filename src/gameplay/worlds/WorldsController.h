@@ -1,6 +1,8 @@
 // The world catalogue: the worlds that can be played, their skins, and the currencies that they share.
 #pragma once
 
+#include "gameplay/basics/RewardRecord.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -56,6 +58,8 @@ struct WorldCatalogueEntry {
     std::string discordIcon;
     /// The world's icon on the world map.
     std::string frame;
+    /// The gifts that the world's gift codes grant, by the code's gift field.
+    std::vector<RewardRecord> availableGiftCodes;
 };
 
 class WorldsController {
