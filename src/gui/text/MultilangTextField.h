@@ -65,6 +65,8 @@ public:
     void getRemovedFromTranslatableList();
 
     [[nodiscard]] const std::string& getCurrentText() const { return text; }
+    /// The text as it was given, translation ids and all.
+    [[nodiscard]] const std::string& getUntranslatedText() const { return untranslatedText; }
     [[nodiscard]] double getSingleLineHeight() const { return lineHeight(); }
     [[nodiscard]] double getMaxTextWidth() const { return maxStringWidth; }
     [[nodiscard]] double getTextHeight() const { return textHeight; }

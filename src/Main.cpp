@@ -1,0 +1,245 @@
+#include "Main.h"
+
+#include "EnhanceWrapper.h"
+#include "NewGameScreen.h"
+#include "StarApp.h"
+#include "gameplay/numbers/NumbersPatternsBuilder.h"
+#include "managers/SoundPlayer.h"
+#include "platform/device/Device.h"
+#include "platform/device/Window.h"
+#include "platform/display/DisplayList.h"
+#include "platform/io/DebugLog.h"
+#include "platform/loop/EventLoop.h"
+
+#include <fmt/format.h>
+
+namespace tally {
+namespace {
+
+constexpr Milliseconds startDelay = 1000;
+constexpr int backKey = 16777238;
+constexpr int escapeKey = 27;
+/// One phone's driver mis-draws large batches.
+constexpr int smallBatchVertexLimit = 400;
+
+#if defined(__x86_64__)
+constexpr std::string_view cpuArchitecture = "x86_64";
+#elif defined(__aarch64__)
+constexpr std::string_view cpuArchitecture = "ARM64";
+#else
+constexpr std::string_view cpuArchitecture = "other";
+#endif
+
+} // namespace
+
+Main* Main::self = nullptr;
+
+Main::Main(AppEnvironment environment, MainConfig config)
+    : config(std::move(config)),
+      sizeManager(this->config.platformGroup, this->config.platform),
+      multiplatformManager(this->config),
+      debugTimesController(environment.device.loop().clock(), environment.log, this->config.isConsoleShowing),
+      environment(std::move(environment)),
+      startTimer(this->environment.device.loop(), startDelay, Timer::Mode::once, [this] { createDisplayRoot(); }) {
+    NumbersPatternsBuilder::runTests();
+    self = this;
+    if (this->config.isConsoleShowing) {
+        showConsole();
+    }
+    auto& device = this->environment.device;
+    log().write(device.systemInfo().osName);
+    log().write("starting...");
+    listenForDeactivation();
+    resizing = device.onResize([this] { onResize(); });
+    keys = device.onKeyDown([this](KeyEvent& event) { onKeyDown(event); });
+    wheel = device.onMouseWheel([this](const WheelEvent& event) { onMouseWheel(event); });
+    if (isPC()) {
+        device.window().setFullScreen(true);
+    }
+    startTimer.start();
+    device.loop().setUncaughtErrorListener([this](const std::exception_ptr& error) { reportUncaughtError(error); });
+}
+
+Main::~Main() {
+    environment.device.loop().setUncaughtErrorListener({});
+    if (root) {
+        root->removeFromParent();
+    }
+    root.reset();
+    self = nullptr;
+}
+
+void Main::setupScales() {
+    const auto& window = environment.device.window();
+    const auto screen = window.screen();
+    const auto width = static_cast<double>(window.pixelWidth());
+    const auto height = static_cast<double>(window.pixelHeight());
+    // A full-screen window is the screen as the game can draw on it: its picture may be smaller than the
+    // screen's mode (a high-DPI scale, or a system that declined to resize it), and drawing beyond it is lost.
+    const bool isFullScreen = window.isFullScreen();
+    sizeManager.setupScales({.stageWidth = width,
+                             .stageHeight = height,
+                             .isFullScreen = isFullScreen,
+                             .fullScreenWidth = isFullScreen ? width : static_cast<double>(screen.width),
+                             .fullScreenHeight = isFullScreen ? height : static_cast<double>(screen.height),
+                             .visibleX = screen.visibleBounds.x,
+                             .visibleY = screen.visibleBounds.y,
+                             .visibleWidth = screen.visibleBounds.width,
+                             .visibleHeight = screen.visibleBounds.height,
+                             .dpi = screen.dpi});
+}
+
+void Main::createDisplayRoot() {
+    setupScales();
+    auto& display = environment.device.display();
+    display.setViewport({0, 0, static_cast<double>(sizeManager.screenW), static_cast<double>(sizeManager.screenH)});
+    if (environment.device.systemInfo().osName.find("Pixel 6") != std::string::npos) {
+        display.setVertexLimit(smallBatchVertexLimit);
+    }
+    display.stage().setStageSize(sizeManager.gameWidth, sizeManager.gameHeight);
+    root = StarApp::create();
+    display.stage().addChild(root);
+    log().write(buidCapabilitiesString());
+}
+
+void Main::onResize() {
+    if (!root) {
+        return;
+    }
+    setupScales();
+    auto& display = environment.device.display();
+    display.setViewport({0, 0, static_cast<double>(sizeManager.screenW), static_cast<double>(sizeManager.screenH)});
+    display.stage().setStageSize(sizeManager.gameWidth, sizeManager.gameHeight);
+    root->react2Resize();
+}
+
+void Main::onKeyDown(KeyEvent& event) {
+    if (!root) {
+        return;
+    }
+    const bool handled = root->handleKeyDown(event);
+    if (handled && (event.keyCode == backKey || event.keyCode == escapeKey)) {
+        event.preventDefault();
+    }
+}
+
+void Main::onMouseWheel(const WheelEvent& event) {
+    if (root) {
+        static_cast<void>(root->handleMouseWheel(event));
+    }
+}
+
+void Main::listenForDeactivation() {
+    activation = environment.device.onDeactivate([this] { onDeactivate(); });
+}
+
+void Main::listenForActivation() {
+    activation = environment.device.onActivate([this] { onActivate(); });
+}
+
+void Main::onDeactivate() {
+    log().write("onDeactivate");
+    if (auto* screen = NewGameScreen::screen) {
+        screen->onSaveTimer();
+        if (isMobile()) {
+            screen->stopTimers();
+        }
+    }
+    if (isMobile() && root) {
+        environment.device.display().stop();
+    }
+    listenForActivation();
+    if (auto* sounds = SoundPlayer::player) {
+        sounds->handleDeactivate();
+    }
+}
+
+void Main::onActivate() {
+    log().write("activate");
+    if (isMobile() && root) {
+        environment.device.display().start();
+    }
+    listenForDeactivation();
+    if (auto* sounds = SoundPlayer::player) {
+        sounds->handleActivate();
+    }
+    if (auto* screen = NewGameScreen::screen; screen != nullptr && isMobile()) {
+        screen->runTimers();
+    }
+}
+
+void Main::reportUncaughtError(const std::exception_ptr& error) {
+    const auto text = describeError(error);
+    log().write("ERROR_UNCAUGHT " + text);
+    EnhanceWrapper::logEventObject("error_reporting",
+                                   {{"error_type", std::string("ERROR_UNCAUGHT")}, {"stack_trace", text}});
+}
+
+void Main::showConsole() {
+    consoleOpen = true;
+    log().write(buidCapabilitiesString());
+}
+
+bool Main::isPCFullScreen() const {
+    return environment.device.window().isFullScreen();
+}
+
+void Main::startPCFullScreen() {
+    environment.device.window().setFullScreen(true);
+}
+
+void Main::startPCWindowScreen() {
+    environment.device.window().setFullScreen(false);
+}
+
+void Main::exitNativeApplication() {
+    environment.device.loop().requestQuit();
+}
+
+void Main::saveBeforeExit() {
+    if (exitSaved) {
+        return;
+    }
+    exitSaved = true;
+    if (auto* screen = NewGameScreen::screen) {
+        screen->onSaveTimer();
+    }
+}
+
+std::string Main::buidCapabilitiesString() const {
+    auto& device = environment.device;
+    const auto screen = device.window().screen();
+    const auto info = device.systemInfo();
+    constexpr int addressBits = sizeof(void*) * 8;
+    std::string report = fmt::format(
+        " OS: {} cpuAddressSize: {} cpuArchitecture: {} manufacturer: {} pixelAspectRatio: {} playerType: {} "
+        "screenDPI: {} screenResX: {} screenResY: {} screenColor: {} supports32BitProcesses: {} "
+        "supports64BitProcesses: {} version: {}",
+        info.osName, addressBits, cpuArchitecture, info.osName, 1, config.platformGroup, screen.dpi, screen.width,
+        screen.height, "color", addressBits == 32, addressBits == 64, config.gameVersion);
+    report += fmt::format("\nDiag: {} width: {} height: {} screenInGame: {}", sizeManager.deviceDiag,
+                          sizeManager.screenW, sizeManager.screenH, sizeManager.screenPixelsInGameRatio);
+    if (root) {
+        const auto& viewport = device.display().viewport();
+        report += fmt::format("\nRenderer: batched 2D driverInfo: {} totalGPUMemory: 0 profile: auto "
+                              "maxBackBufferWidth: {} maxBackBufferHeight: {} backBufferWidth: {} backBufferHeight: {}",
+                              info.osName, screen.width, screen.height, viewport.width, viewport.height);
+    } else {
+        report += "\nNo GPU context";
+    }
+    const auto& visible = screen.visibleBounds;
+    report +=
+        fmt::format("Visible Bounds:(x={}, y={}, w={}, h={})\nSafe area:(x={}, y={}, w={}, h={})", visible.x, visible.y,
+                    visible.width, visible.height, visible.x, visible.y, visible.width, visible.height);
+    return report;
+}
+
+bool Main::isPC() const {
+    return config.platformGroup == "PC";
+}
+
+bool Main::isMobile() const {
+    return config.platformGroup == "Mobile";
+}
+
+} // namespace tally

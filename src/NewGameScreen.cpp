@@ -1,0 +1,203 @@
+#include "NewGameScreen.h"
+
+#include "Assets.h"
+#include "Main.h"
+#include "StarApp.h"
+#include "globals/PlayersAccount.h"
+#include "globals/controllers/CurrenciesController.h"
+#include "globals/controllers/WorldsSaveData.h"
+#include "gui/FancyGuiController.h"
+#include "gui/MainHUD.h"
+#include "gui/elements/Console.h"
+#include "gui/pages/GDPRPage.h"
+#include "gui/pages/PreStartPage.h"
+#include "platform/device/Device.h"
+#include "platform/display/DisplayList.h"
+#include "platform/display/Image.h"
+#include "platform/loop/EventLoop.h"
+
+namespace tally {
+namespace {
+
+constexpr std::uint32_t backdropColor = 0x444444;
+
+} // namespace
+
+NewGameScreen* NewGameScreen::screen = nullptr;
+
+NewGameScreen::NewGameScreen()
+    : saveTimer(Main::self->device().loop(), savePeriod, Timer::Mode::repeating, [this] {
+          if (saveListenerInstalled) {
+              onSaveTimer();
+          }
+      }) {}
+
+NewGameScreen::~NewGameScreen() {
+    removeListeners();
+    hud.reset();
+    fgc.reset();
+    if (screen == this) {
+        screen = nullptr;
+    }
+}
+
+std::shared_ptr<NewGameScreen> NewGameScreen::create() {
+    auto created = std::make_shared<NewGameScreen>();
+    created->construct();
+    return created;
+}
+
+void NewGameScreen::construct() {
+    screen = this;
+    auto& main = *Main::self;
+    services = EnhanceWrapper::init({.devices = main.services(),
+                                     .loop = main.device().loop(),
+                                     .files = main.files(),
+                                     .log = main.log(),
+                                     .config = main.config,
+                                     .userId = PlayersAccount::account->playerNewUID});
+    controllers.currenciesController->initCurrenciesAr(worldsController.consumableCurrencies);
+    PlayersAccount::account->loadGlobalData(controllers.allControllers);
+    hud = std::make_shared<MainHUD>(std::static_pointer_cast<DisplayContainer>(shared_from_this()));
+    fgc = std::make_shared<FancyGuiController>();
+    createListeners();
+    runTimers();
+    hud->showPageOfClass(PageClass::of<PreStartPage>(), {}, 0);
+}
+
+void NewGameScreen::checkGDPRAndStartSession() {
+    const bool needsConsent = Main::self->isMobile() &&
+                              PlayersAccount::account->getParamOfName("dataOptInResult", "unknown") != "consentGiven";
+    if (needsConsent) {
+        hud->showPageOfClass(PageClass::of<GDPRPage>(), {}, 0);
+    } else {
+        EnhanceWrapper::serviceTermsOptIn();
+    }
+}
+
+void NewGameScreen::createListeners() {
+    saveListenerInstalled = true;
+    touches = onTouch([this](const TouchEvent& event) { handleScreenTouch(event); });
+    frames = Main::self->device().display().onFrame([this](double) { onFrame(); });
+}
+
+void NewGameScreen::removeListeners() {
+    saveListenerInstalled = false;
+    touches.cancel();
+    frames.cancel();
+}
+
+void NewGameScreen::onFrame() {
+    // The world's step, the page queue and the button queue may each drop this screen's pages; the copy
+    // keeps the controllers alive until their step returns.
+    if (const auto pages = hud) {
+        pages->onFrame();
+    }
+    if (const auto buttons = fgc) {
+        buttons->onFrame();
+    }
+}
+
+void NewGameScreen::handleScreenTouch(const TouchEvent& event) {
+    if (const auto buttons = fgc) {
+        buttons->handleTouch(event, *this);
+    }
+}
+
+void NewGameScreen::onSaveTimer() {
+    doSaving();
+    PlayersAccount::account->doFlush();
+}
+
+void NewGameScreen::doSaving() {
+    PlayersAccount::account->saveGlobalData(controllers.allControllers);
+}
+
+void NewGameScreen::stopTimers() {
+    saveTimer.stop();
+    hud->stopUpdateTimers();
+}
+
+void NewGameScreen::runTimers() {
+    saveTimer.restart();
+    hud->runUpdateTimers();
+}
+
+void NewGameScreen::startPlayingWorld(const WorldCatalogueEntry& worldOb, std::int32_t skinId) {
+    if (skinId < 0 || skinId >= static_cast<std::int32_t>(worldOb.skins.size())) {
+        skinId = 0;
+    }
+    if (worldOb.skins.empty()) {
+        return;
+    }
+    StarApp::app->switchMergedArt4World(worldOb.id, worldOb.skins[static_cast<std::size_t>(skinId)]);
+}
+
+void NewGameScreen::startPreloadedWorld(std::int32_t worldId) {
+    createOrLoadWorld(worldId);
+}
+
+void NewGameScreen::clearCurrentWorld() {}
+
+void NewGameScreen::rebuildPools() {
+    hud->clearPool();
+}
+
+void NewGameScreen::createOrLoadWorld(std::int32_t worldId) {
+    const auto& sizes = Main::self->sizeManager;
+    console = std::make_shared<Console>();
+    sensitiveIm = std::make_shared<Image>(Assets::texture("TEX_TMP_WHITESQUARE"));
+    sensitiveIm->setPivot(0, 0);
+    sensitiveIm->setPosition(0, 0);
+    sensitiveIm->setColor(backdropColor);
+    sensitiveIm->setWidth(sizes.gameWidth);
+    sensitiveIm->setHeight(sizes.gameHeight);
+    addChild(sensitiveIm);
+    const auto* entry = worldsController.getObOfId(worldId);
+    controllers.worldsSaveData->setCurrentlyPlayedWorldUID(worldId);
+    backContainer = std::make_shared<DisplayContainer>();
+    addChild(backContainer);
+    frontContainer = std::make_shared<DisplayContainer>();
+    if (entry != nullptr && entry->cls) {
+        currentWorld = entry->cls(*entry, backContainer, std::static_pointer_cast<DisplayContainer>(shared_from_this()),
+                                  frontContainer);
+    }
+    addChild(frontContainer);
+    hud->registerBaseDob(frontContainer);
+}
+
+void NewGameScreen::react2Resize() {
+    const auto& sizes = Main::self->sizeManager;
+    hud->react2Resize();
+    if (sensitiveIm) {
+        sensitiveIm->setWidth(sizes.gameWidth);
+        sensitiveIm->setHeight(sizes.gameHeight);
+    }
+    if (console) {
+        console->alignOnScreen();
+    }
+}
+
+bool NewGameScreen::handleKeyDown(KeyEvent& event) {
+    return hud->handleKeyboardEvent(event);
+}
+
+bool NewGameScreen::handleMouseWheel(const WheelEvent& event) {
+    return hud->handleMouseWheel(event);
+}
+
+bool NewGameScreen::isWorldUnlocked(std::int32_t wid) const {
+    return worldsController.isWorldUnlockedFromStart(wid) || controllers.worldsSaveData->isWorldUnlockedInRecords(wid);
+}
+
+void NewGameScreen::consoleText(const std::string& txt) {
+    if (!console) {
+        return;
+    }
+    console->showText(txt);
+    if (console->parent() == nullptr) {
+        addChild(console);
+    }
+}
+
+} // namespace tally

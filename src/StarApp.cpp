@@ -1,0 +1,290 @@
+#include "StarApp.h"
+
+#include "AppPreloader.h"
+#include "Assets.h"
+#include "EnhanceWrapper.h"
+#include "Main.h"
+#include "ModsManager.h"
+#include "NewGameScreen.h"
+#include "gameplay/worlds/WorldsController.h"
+#include "globals/MenuCommandsPerformer.h"
+#include "globals/PhraseTable.h"
+#include "globals/PlayersAccount.h"
+#include "globals/Translator.h"
+#include "gui/GuiEnvironment.h"
+#include "gui/MainHUD.h"
+#include "managers/ExternalTranslationsManager.h"
+#include "managers/MyPool.h"
+#include "managers/SoundPlayer.h"
+#include "platform/device/Audio.h"
+#include "platform/device/Device.h"
+#include "platform/display/AssetLoader.h"
+#include "platform/display/DisplayList.h"
+#include "platform/io/DebugLog.h"
+#include "platform/io/Http.h"
+#include "platform/loop/EventLoop.h"
+#include "saves/SaveArray.h"
+#include "saves/StorageError.h"
+
+namespace tally {
+namespace {
+
+void reportStorageError(const StorageError& error) {
+    AnalyticsParameters parameters{{"error_type", error.errorType}};
+    if (!error.path.empty()) {
+        parameters.push_back({"path", error.path});
+    }
+    parameters.push_back({"error_ID", static_cast<double>(error.errorId)});
+    parameters.push_back({"error_name", error.errorName});
+    parameters.push_back({"error_message", error.errorMessage});
+    parameters.push_back({"stack_trace", error.stackTrace});
+    EnhanceWrapper::logEventObject("error_reporting", parameters);
+}
+
+/// The menu commands ask their questions as plain records; the page manager shows them as boxes.
+void showMessageRequest(MessageRequest request) {
+    auto* hud = MainHUD::hud;
+    if (hud == nullptr) {
+        return;
+    }
+    std::vector<std::string> answers;
+    std::vector<MessageEffect> effects;
+    std::vector<std::int32_t> icons;
+    for (auto& answer : request.answers) {
+        answers.push_back(answer.caption);
+        effects.push_back(std::move(answer.effect));
+        icons.push_back(answer.icon);
+    }
+    MessageOptions options;
+    if (!request.statsCode.empty()) {
+        options.statsCode = request.statsCode;
+    }
+    hud->showMessage(request.caption, request.text, answers, std::move(effects), icons, std::move(options));
+}
+
+/// The system's first preferred language, which the translator settles on at the first start.
+std::string systemLanguage(const Device& device) {
+    const auto languages = device.systemInfo().preferredLanguages;
+    return languages.empty() ? std::string() : languages.front();
+}
+
+} // namespace
+
+StarApp* StarApp::app = nullptr;
+
+StarApp::StarApp() = default;
+
+StarApp::~StarApp() {
+    // The reverse of the order of creation: the screen's pages use everything else.
+    if (screen) {
+        screen->removeFromParent();
+    }
+    screen.reset();
+    pool.reset();
+    commands.reset();
+    translator.reset();
+    soundPlayer.reset();
+    account.reset();
+    http.reset();
+    Assets::shutdown();
+    gui.reset();
+    if (app == this) {
+        app = nullptr;
+    }
+}
+
+std::shared_ptr<StarApp> StarApp::create() {
+    auto root = std::make_shared<StarApp>();
+    app = root.get();
+    root->start();
+    return root;
+}
+
+void StarApp::start() {
+    auto& main = *Main::self;
+    gui = std::make_unique<GuiEnvironment>(
+        GuiEnvironment::Setup{.loop = main.device().loop(),
+                              .random = main.random(),
+                              .sizes = main.sizeManager,
+                              .texture = [](std::string_view key) { return Assets::texture(key); },
+                              .frames = [](std::string_view key) { return Assets::frames(key); }});
+    http = std::make_unique<Http>(main.device().loop());
+    loadingScreen = AppPreloader::create(main.sizeManager, [] {
+        if (Main::self != nullptr) {
+            Main::self->showConsole();
+        }
+    });
+    addChild(loadingScreen);
+    loadingScreen->registerTouchListener();
+
+    auto& device = main.device();
+    preloaderPictures =
+        std::make_unique<AssetLoader>(main.files(), device.loop(), device.imageDecoder(), device.audio());
+    preloaderPictures->enqueueFolder(std::string(AppPreloader::pictureFolder));
+    preloaderPictures->loadQueue({.onComplete = [this, alive = std::weak_ptr<int>(lifetime)] {
+        if (!alive.expired()) {
+            loadingScreen->takePictures(*preloaderPictures);
+        }
+    }});
+
+    const auto guarded = [alive = std::weak_ptr<int>(lifetime)](auto call) {
+        return [alive, call](auto&&... arguments) {
+            if (!alive.expired()) {
+                call(arguments...);
+            }
+        };
+    };
+    Assets::init({.files = main.files(),
+                  .loop = device.loop(),
+                  .decoder = device.imageDecoder(),
+                  .audio = device.audio(),
+                  .withSound = main.config.doesGameHaveSound,
+                  .log = [&log = main.log()](std::string_view line) { log.write(line); }},
+                 -1,
+                 {.onProgress = guarded([this](double ratio) { onAssetsLoadProgress(ratio); }),
+                  .onComplete = guarded([this] { onAssetsLoadComplete(); }),
+                  .onError = guarded([this](const std::string& error) { onAssetsLoadError(error); })});
+}
+
+void StarApp::onAssetsLoadProgress(double ratio) {
+    loadingScreen->showPercentage(ratio);
+}
+
+void StarApp::onAssetsLoadError(const std::string& /*error*/) {}
+
+void StarApp::onAssetsLoadComplete() {
+    auto& main = *Main::self;
+    main.setupScales();
+    Assets::setVariables();
+    auto& device = main.device();
+    account = std::make_unique<PlayersAccount>(
+        main.config, main.files(), main.log(), device.loop().clock(), main.random(),
+        PlayersAccount::Hooks{.reportError = reportStorageError, .openStorageSettings = [] {}});
+    Assets::modsManager()->setPreviousSelectedMod(account->getParamOfName("lastPlayedMod", ModsManager::noMod));
+    const auto readParam = [](std::string_view name, std::string_view fallback) {
+        return PlayersAccount::account->getParamOfName(name, fallback);
+    };
+    const auto writeParam = [](std::string_view name, std::string_view value) {
+        PlayersAccount::account->setParamOfName(name, value);
+    };
+    soundPlayer = std::make_unique<SoundPlayer>(SoundPlayer::Setup{
+        .doesGameHaveSound = main.config.doesGameHaveSound,
+        .soundExists = [](std::string_view name) { return Assets::manager()->sound(name) != nullptr; },
+        .play =
+            [&device](std::string_view name, double volume, double pan) {
+                if (const auto sound = Assets::manager()->sound(name)) {
+                    device.audio().play(*sound, volume, pan);
+                }
+            },
+        .readParam = readParam,
+        .writeParam = writeParam,
+        .random = main.random()});
+    soundPlayer->init();
+    // The menu commands read the translator, so it comes first.
+    translator = std::make_unique<Translator>(
+        Translator::Setup{.builtInRows = builtInPhraseRows(main.config.addresses),
+                          .readParam = readParam,
+                          .writeParam = writeParam,
+                          .systemLanguage = [&device] { return systemLanguage(device); },
+                          .loadTranslationFiles = ExternalTranslationsManager::readerOf(main.files(), device.loop())});
+    commands = std::make_unique<MenuCommandsPerformer>(MenuCommandsPerformer::Setup{
+        .config = main.config,
+        .storeLinks = main.multiplatformManager,
+        .translator = *translator,
+        .account = *account,
+        .browser = device.browser(),
+        .clipboard = device.clipboard(),
+        .http = *http,
+        .log = main.log(),
+        .random = main.random(),
+        .showMessage = [](MessageRequest request) { showMessageRequest(std::move(request)); },
+        .showKeyboard = {},
+        .captureScreen = [&device] { return device.display().drawToBitmap(); },
+        .showCredits = {},
+        .globalGameName = "Game",
+        .currentWorldNameId = [] { return std::optional<std::string>(); },
+        .currentWorldSave = [] { return std::optional<SaveArray>(); }});
+    pool = std::make_unique<MyPool>();
+    screen = NewGameScreen::create();
+    addChild(screen);
+    screen->checkGDPRAndStartSession();
+    hidePreloader();
+}
+
+void StarApp::switchMergedArt4World(std::int32_t wid, const SkinRecord& skinOb) {
+    nextWorldId = wid;
+    nextSkin = std::make_shared<const SkinRecord>(skinOb);
+    showPreloader();
+    screen->removeListeners();
+    screen->removeChildren();
+    screen->clearCurrentWorld();
+    const auto alive = std::weak_ptr<int>(lifetime);
+    Assets::switchMergedArt4World(wid, *nextSkin,
+                                  {.onProgress =
+                                       [this, alive](double ratio) {
+                                           if (!alive.expired()) {
+                                               onAdditionalAssetsLoadProgress(ratio);
+                                           }
+                                       },
+                                   .onComplete =
+                                       [this, alive] {
+                                           if (!alive.expired()) {
+                                               onAdditionalAssetsLoadComplete();
+                                           }
+                                       },
+                                   .onError =
+                                       [this, alive](const std::string& error) {
+                                           if (!alive.expired()) {
+                                               onAdditionalAssetsLoadError(error);
+                                           }
+                                       }});
+}
+
+void StarApp::onAdditionalAssetsLoadProgress(double ratio) {
+    loadingScreen->showPercentage(ratio);
+}
+
+void StarApp::onAdditionalAssetsLoadError(const std::string& /*error*/) {}
+
+void StarApp::onAdditionalAssetsLoadComplete() {
+    continueAfterTextureSwapping();
+}
+
+void StarApp::continueAfterTextureSwapping() {
+    Assets::setVariables();
+    pool = std::make_unique<MyPool>();
+    translator->unregisterAllTexts();
+    translator->unregisterAllImages();
+    screen->rebuildPools();
+    screen->createListeners();
+    screen->startPreloadedWorld(nextWorldId);
+    hidePreloader();
+}
+
+void StarApp::showPreloader() {
+    loadingScreen->showPercentage(0);
+    addChild(loadingScreen);
+    loadingScreen->registerTouchListener();
+}
+
+void StarApp::hidePreloader() {
+    loadingScreen->removeFromParent();
+    loadingScreen->unregisterTouchListener();
+}
+
+void StarApp::react2Resize() {
+    loadingScreen->react2Resize();
+    if (screen) {
+        screen->react2Resize();
+    }
+}
+
+bool StarApp::handleKeyDown(KeyEvent& event) {
+    return screen ? screen->handleKeyDown(event) : false;
+}
+
+bool StarApp::handleMouseWheel(const WheelEvent& event) {
+    return screen ? screen->handleMouseWheel(event) : false;
+}
+
+} // namespace tally

@@ -1,0 +1,77 @@
+// The root of the display list: shows the loading screen, creates the shared services and the in-game
+// screen once the first art is in, and runs the art switch before every world start.
+#pragma once
+
+#include "platform/display/DisplayContainer.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tally {
+
+class AppPreloader;
+class AssetLoader;
+class GuiEnvironment;
+class Http;
+class MenuCommandsPerformer;
+class MyPool;
+class NewGameScreen;
+class PlayersAccount;
+class SoundPlayer;
+class Translator;
+struct KeyEvent;
+struct SkinRecord;
+struct WheelEvent;
+
+class StarApp : public DisplayContainer {
+public:
+    static StarApp* app;
+
+    /// Starts the first load at once; the in-game screen follows when it completes.
+    [[nodiscard]] static std::shared_ptr<StarApp> create();
+    ~StarApp() override;
+
+    void onAssetsLoadProgress(double ratio);
+    void onAssetsLoadComplete();
+    void onAssetsLoadError(const std::string& error);
+    void onAdditionalAssetsLoadProgress(double ratio);
+    void onAdditionalAssetsLoadComplete();
+    void onAdditionalAssetsLoadError(const std::string& error);
+
+    void switchMergedArt4World(std::int32_t wid, const SkinRecord& skinOb);
+    void continueAfterTextureSwapping();
+
+    void react2Resize();
+    bool handleKeyDown(KeyEvent& event);
+    bool handleMouseWheel(const WheelEvent& event);
+
+    [[nodiscard]] const std::shared_ptr<AppPreloader>& preloader() const { return loadingScreen; }
+    [[nodiscard]] const std::shared_ptr<NewGameScreen>& gameScreen() const { return screen; }
+    [[nodiscard]] std::int32_t nxtWorldId2Switch() const { return nextWorldId; }
+
+    StarApp();
+
+private:
+    void start();
+    void showPreloader();
+    void hidePreloader();
+
+    std::shared_ptr<AppPreloader> loadingScreen;
+    std::unique_ptr<AssetLoader> preloaderPictures;
+    std::int32_t nextWorldId = -1;
+    std::shared_ptr<const SkinRecord> nextSkin;
+    std::unique_ptr<GuiEnvironment> gui;
+    std::unique_ptr<Http> http;
+    std::unique_ptr<PlayersAccount> account;
+    std::unique_ptr<SoundPlayer> soundPlayer;
+    std::unique_ptr<Translator> translator;
+    std::unique_ptr<MenuCommandsPerformer> commands;
+    std::unique_ptr<MyPool> pool;
+    std::shared_ptr<NewGameScreen> screen;
+    // Posted completions hold this weakly, so that a load outlived by the root does nothing.
+    std::shared_ptr<int> lifetime = std::make_shared<int>(0);
+};
+
+} // namespace tally

@@ -1,0 +1,88 @@
+// Plays the real game on the scripted device, as a player would: it presses, drags, types, waits and quits.
+#pragma once
+
+#include "MainConfig.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Geometry.h"
+#include "platform/io/DebugLog.h"
+#include "platform/io/Files.h"
+#include "platform/loop/Random.h"
+#include "support/ScriptedAds.h"
+#include "support/ScriptedAnalytics.h"
+#include "support/ScriptedAppServices.h"
+#include "support/ScriptedConsent.h"
+#include "support/ScriptedDevice.h"
+#include "support/ScriptedShareSheet.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tally {
+
+class DisplayObject;
+class Main;
+
+namespace testing {
+
+/// The window in pixels, and the seed of the game's chance.
+struct GameOptions {
+    int width = 1280;
+    int height = 960;
+    std::uint64_t seed = 1;
+};
+
+class GameDriver {
+public:
+    /// Starts the game with the packaged data beside the test program and a storage folder of its own, and waits
+    /// until the start page stands.
+    explicit GameDriver(MainConfig config = {}, GameOptions options = {});
+    ~GameDriver();
+    GameDriver(const GameDriver&) = delete;
+    GameDriver& operator=(const GameDriver&) = delete;
+
+    /// Presses and releases the visible button whose caption is this translation id or whose icon has this code.
+    void press(std::string_view captionOrIcon);
+    [[nodiscard]] bool isShown(std::string_view captionOrIcon);
+    void touch(Point pixels);
+    void drag(Point from, Point to);
+    void key(int keyCode);
+    void type(std::string_view text);
+    void resize(int width, int height);
+    void advance(Milliseconds duration);
+    void deactivate();
+    void activate();
+    /// Leaves the way the window's close box does, saving on the way out.
+    void quit();
+    /// Starts the game again on the same storage folder.
+    void restart();
+    [[nodiscard]] Bitmap screenshot();
+    void saveScreenshot(const std::filesystem::path& path);
+
+    [[nodiscard]] ScriptedDevice& device() { return *scriptedDevice; }
+    [[nodiscard]] Files& files() { return *fileAccess; }
+    [[nodiscard]] DebugLog& log() { return debugLog; }
+    [[nodiscard]] ScriptedAnalytics& analytics() { return *scriptedAnalytics; }
+    [[nodiscard]] Main& main() { return *game; }
+    [[nodiscard]] const std::filesystem::path& storageFolder() const { return storage; }
+
+private:
+    void start();
+    void stop();
+    [[nodiscard]] std::shared_ptr<DisplayObject> findButton(std::string_view captionOrIcon);
+    [[nodiscard]] Point pixelsOf(Point stagePoint);
+
+    MainConfig config;
+    GameOptions options;
+    std::filesystem::path storage;
+    DebugLog debugLog;
+    std::unique_ptr<Random> random;
+    std::unique_ptr<Files> fileAccess;
+    std::unique_ptr<ScriptedDevice> scriptedDevice;
+    std::shared_ptr<ScriptedAnalytics> scriptedAnalytics;
+    std::unique_ptr<Main> game;
+};
+
+} // namespace testing
+} // namespace tally
