@@ -9,6 +9,7 @@
 #include "gameplay/worlds/WorldsController.h"
 #include "gameplay/worlds/service/GiftCodes.h"
 #include "globals/PlayersAccount.h"
+#include "gui/GuiEnvironment.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/io/DebugLog.h"
 #include "platform/io/Files.h"
@@ -64,6 +65,7 @@ struct GiftCodes : ::testing::Test {
                                   .showConsoleLines = {},
                                   .hasOpenPageOrMessage = {},
                                   .workingSkinCode = {}}};
+    GuiEnvironment gui{{.loop = loop, .random = random, .sizes = sizes, .texture = {}, .frames = {}}};
     Calendar calendar{clock};
     WorldCatalogueEntry entry = *WorldsController().getObOfId(WorldsController::numbersWorldId);
     std::shared_ptr<World> world;
