@@ -1,6 +1,8 @@
 // The base of the objects that a world keeps in its registry and writes into its save array.
 #pragma once
 
+#include "platform/display/DisplayContainer.h"
+
 #include <cstdint>
 
 namespace tally {
@@ -10,13 +12,11 @@ class TouchInfo;
 class World;
 struct Touch;
 
-/// Knows its place in the registry: the list it lies in and its position there. A world of this game keeps no
-/// objects, so only the registry's bookkeeping, the save hooks and the touch hooks are part of the base so far.
-/// An object that is drawn derives from a display object as well, so that a touch on it finds it.
-class BasicGameObject {
+/// A display object on the layers of the world view that knows its place in the registry: the list it lies in
+/// and its position there. A world of this game keeps no objects, so only the registry's bookkeeping, the save
+/// hooks and the touch hooks are part of the base so far.
+class BasicGameObject : public DisplayContainer {
 public:
-    virtual ~BasicGameObject() = default;
-
     virtual void registerMyWorld(World& /*world*/) {}
     /// Marks the object for removal; the world then takes it off its list and the screen.
     virtual void prepare4Removal() { isQueued4Removeal = true; }

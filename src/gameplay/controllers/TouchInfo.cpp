@@ -49,7 +49,6 @@ void TouchInfo::initFromTouch(const Touch* touch) {
         nowPoint = touch->position;
         phase = touch->phase;
         target = touch->target;
-        // A world object that is drawn is a display object too; anything else under the finger is not one.
         interactedObject = std::dynamic_pointer_cast<BasicGameObject>(touch->target);
     } else {
         isOnThisCheck = false;

@@ -1,6 +1,7 @@
 // The column of notification buttons of a world HUD.
 #include "gameplay/worlds/ScreenNotificationsController.h"
 
+#include "gameplay/worlds/WorldEnvironment.h"
 #include "gameplay/worlds/WorldHUD.h"
 #include "gui/GuiEnvironment.h"
 #include "gui/buttons/BasicButton.h"
@@ -20,7 +21,7 @@ constexpr double pulseScale = 1.5;
 } // namespace
 
 ScreenNotificationsController::ScreenNotificationsController(WorldHUD& hud)
-    : myHud(hud), twn(std::make_unique<UltimateTweener>(GuiEnvironment::current->loop())) {
+    : myHud(hud), twn(std::make_unique<UltimateTweener>(WorldEnvironment::get().loop())) {
     twn->setTwnMode(UltimateTweener::MODE_THEREANDBACK);
 }
 

@@ -440,6 +440,23 @@ std::string World::getMyDiscordIcon() const {
     return entry != nullptr ? entry->discordIcon : std::string();
 }
 
+void World::expandMaxShownRect(const std::string& side, double distance) {
+    if (side == "left") {
+        maxShownRect.left -= distance;
+    } else if (side == "top") {
+        maxShownRect.top -= distance;
+    } else if (side == "right") {
+        maxShownRect.right += distance;
+    } else if (side == "bottom") {
+        maxShownRect.bottom += distance;
+    }
+    visualization->setMaxVievedZoneFromRect(maxShownRect);
+}
+
+double World::calcPurchasePrice4Code(const std::string& code) const {
+    return purchaser->priceOfNextPurchase(code);
+}
+
 double World::getMasterTimeCoef(double /*duration*/) const {
     return timedBonusesController->getBonusOfCode("timeSpeed");
 }

@@ -119,6 +119,14 @@ public:
     [[nodiscard]] std::string getMyDescription() const;
     [[nodiscard]] std::string getMyDiscordIcon() const;
     [[nodiscard]] bool isSpeedingTime() const;
+    /// Moves one side ("left", "top", "right" or "bottom") of the shown zone outwards and hands the zone to the view.
+    void expandMaxShownRect(const std::string& side, double distance);
+    [[nodiscard]] double getMostLeftCoord() const { return maxShownRect.left; }
+    [[nodiscard]] double getMostTopCoord() const { return maxShownRect.top; }
+    [[nodiscard]] double getMostRightCoord() const { return maxShownRect.right; }
+    [[nodiscard]] double getMostBotCoord() const { return maxShownRect.bottom; }
+    /// The purchaser's price of the code's next purchase.
+    [[nodiscard]] double calcPurchasePrice4Code(const std::string& code) const;
 
     // Overridable hooks; the defaults are those of a world without objects.
     virtual void clearAllObjects();

@@ -1,5 +1,6 @@
 #include "gameplay/controllers/TouchController.h"
 
+#include "gameplay/basics/BasicGameObject.h"
 #include "gameplay/visual/VisibleWorld.h"
 #include "gameplay/worlds/World.h"
 #include "gameplay/worlds/WorldTestEnvironment.h"
@@ -39,6 +40,20 @@ public:
     std::vector<std::int32_t> cheats;
 };
 
+/// A world object that keeps every touch to itself.
+class GreedyObject : public BasicGameObject {
+public:
+    int save2Ar(SaveArray& /*ar*/, int index) override { return index; }
+    int loadPropertiesFromAr(const SaveArray& /*ar*/, int index) override { return index; }
+    bool react2Touch(const Touch* /*touch*/, TouchInfo& /*finger*/) override {
+        ++touched;
+        return true;
+    }
+    void react2TouchLeave(const Touch* /*touch*/, TouchInfo& /*finger*/) override { ++left; }
+    int touched = 0;
+    int left = 0;
+};
+
 struct TouchControllerTest : ::testing::Test {
     WorldTestEnvironment game;
     std::shared_ptr<CheatingWorld> world = game.makeWorld<CheatingWorld>();
@@ -56,9 +71,9 @@ struct TouchControllerTest : ::testing::Test {
 
     static Touch finger(int id, TouchPhase phase, Point at) { return Touch{.id = id, .phase = phase, .position = at}; }
 
-    void send(std::vector<Touch> list) {
+    void send(std::vector<Touch> list, const std::shared_ptr<DisplayObject>& target = nullptr) {
         for (auto& touch : list) {
-            touch.target = game.screen;
+            touch.target = target ? target : game.screen;
         }
         touches.react2Touch(TouchEvent{.touches = std::move(list)});
     }
@@ -135,6 +150,20 @@ TEST_F(TouchControllerTest, OneFingerDragsTheView) {
     one(TouchPhase::moved, {130, 90});
     EXPECT_EQ(viewAt().x - start.x, 30);
     EXPECT_EQ(viewAt().y - start.y, -10);
+}
+
+TEST_F(TouchControllerTest, AWorldObjectThatTakesTheTouchIsNotDraggedAcross) {
+    const auto object = std::make_shared<GreedyObject>();
+    game.screen->addChild(object);
+    const Point start = viewAt();
+    send({finger(0, TouchPhase::began, {100, 100})}, object);
+    send({finger(0, TouchPhase::moved, {160, 100})}, object);
+    EXPECT_EQ(viewAt(), start);
+    EXPECT_EQ(object->touched, 2);
+    // Off the object the finger pans again, and the object hears that it has gone.
+    send({finger(0, TouchPhase::moved, {200, 100})});
+    EXPECT_EQ(object->left, 1);
+    EXPECT_EQ(viewAt().x - start.x, 40);
 }
 
 TEST_F(TouchControllerTest, TwoFingersPinchApartOrPanTogether) {
