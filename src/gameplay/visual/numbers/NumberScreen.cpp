@@ -62,7 +62,18 @@ const StageSizeManager& sizes() {
 } // namespace
 
 std::shared_ptr<NumberScreen> NumberScreen::create(NumberScreenSetup setup) {
-    return std::make_shared<NumberScreen>(Key{}, std::move(setup));
+    auto board = std::make_shared<NumberScreen>(Key{}, std::move(setup));
+    // The dispatcher may run a queued release after the board, or its owner, is gone.
+    board->next->registerOnUpFunction([weakBoard = std::weak_ptr<NumberScreen>(board)](BasicButton&) {
+        if (const auto owner = weakBoard.lock(); owner && owner->hooks.loadNextTask) {
+            owner->hooks.loadNextTask();
+        }
+    });
+    return board;
+}
+
+void NumberScreen::disconnect() {
+    hooks = {};
 }
 
 NumberScreen::NumberScreen(Key, NumberScreenSetup setup)
@@ -83,12 +94,6 @@ NumberScreen::NumberScreen(Key, NumberScreenSetup setup)
     addChild(praise);
     next->setCaption("TXID_CAP_NEXT");
     next->setIcon(nextButtonIcon);
-    // The dispatcher may run a queued release after the board is gone; the call needs nothing of the board.
-    next->registerOnUpFunction([loadNext = hooks.loadNextTask](BasicButton&) {
-        if (loadNext) {
-            loadNext();
-        }
-    });
     next->setVisible(false);
     addChild(next);
 }

@@ -49,6 +49,9 @@ public:
     NumberScreen(Key, NumberScreenSetup setup);
     ~NumberScreen() override;
 
+    /// Forgets the owner's hooks, for an owner that goes before the board does.
+    void disconnect();
+
     /// Rebuilds slots and tokens for the phrase (letters and blanks only), colours its words and lays it out.
     void showTask(std::int32_t n, std::string_view phrase, std::string_view explanation, std::string_view hint);
     /// Puts the number at its base place and lays the board out again for the shown phrase; tokens keep their slots.
