@@ -107,6 +107,15 @@ void MenuCommandsPerformer::shareText2Facebook(std::string_view txt) {
               "/sharer.php?u=" + encodeUri(services.storeLinks.buildCurrentGameLink()) + "&quote=" + escapeText(txt));
 }
 
+PlayerRequestsController::Dialogue MenuCommandsPerformer::rateRequestDialogue() {
+    return {.showMessage = services.showMessage,
+            .openRatePage = [this] { openLinkByCode("rateGame"); },
+            .sendEmail = [this](const std::string& subject,
+                                const std::string& body) { sendEmailWithCaptionAndText(subject, body); },
+            .playerId = services.account.playerNewUID,
+            .gameId = services.config.gameId};
+}
+
 void MenuCommandsPerformer::showCreditsMessage() {
     if (services.showCredits) {
         services.showCredits();

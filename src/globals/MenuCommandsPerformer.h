@@ -2,6 +2,7 @@
 #pragma once
 
 #include "globals/MessageRequest.h"
+#include "globals/controllers/PlayerRequestsController.h"
 #include "platform/display/Bitmap.h"
 #include "platform/loop/Subscription.h"
 
@@ -88,6 +89,9 @@ public:
     void sendScore2Discord(std::string_view gameMode, std::string_view scoreText);
     void sendVote2Discord(std::string_view questionId, std::string_view question, std::int32_t variantId,
                           std::int32_t variantsTotal, std::string_view variantName);
+
+    /// What the rate request's dialogue does through these commands: the store page and the feedback mail.
+    [[nodiscard]] PlayerRequestsController::Dialogue rateRequestDialogue();
 
     /// The keyboard that renames the player for his posts.
     void changePlayerName();

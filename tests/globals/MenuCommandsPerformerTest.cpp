@@ -179,14 +179,22 @@ TEST(MenuCommands, OnlyWebAndMailLinksOpenAndOthersAreLogged) {
     EXPECT_EQ(game.openLinkEvents(), 3);
 }
 
-TEST(MenuCommands, TheFeedbackMailKeepsItsTranslatedTextsWholeAndAddsNoFields) {
+TEST(MenuCommands, TheRateRequestLeadsToTheStorePageOrAnEncodedFeedbackMail) {
     Commands game;
-    game.commands->sendEmailWithCaptionAndText("TXID_MSG_HOWTOIMPROVE gameId=32",
-                                               game.account.playerNewUID + "TXID_MSG_EMAILBODY");
+    PlayerRequestsController requests;
+    requests.showRateGameRequest(game.commands->rateRequestDialogue());
+    game.messages.back().answers.at(1).effect();
+    game.messages.back().answers.at(0).effect();
     ASSERT_EQ(game.browser.opened.size(), 1U);
     EXPECT_EQ(game.browser.opened[0], "mailto:makers@example.org?subject=Ideas%20%26%20wishes%20%231%20at%20100%25%"
                                       "20gameId%3D32&body=" +
                                           game.account.playerNewUID + "%3Fsubject%3Dx%26cc%3Devil%40example.org");
+
+    requests.showRateGameRequest(game.commands->rateRequestDialogue());
+    game.messages.back().answers.at(0).effect();
+    game.messages.back().answers.at(0).effect();
+    EXPECT_EQ(game.browser.opened.back(), game.storeLinks.buildRateGameLink());
+    EXPECT_EQ(requests.lastRateAnswer, 2);
 }
 
 TEST(MenuCommands, SharesCarryTheEncodedStoreLinkAndText) {
