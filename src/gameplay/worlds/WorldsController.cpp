@@ -1,5 +1,8 @@
 #include "gameplay/worlds/WorldsController.h"
 
+#include "gameplay/basics/Ballanser.h"
+#include "gameplay/numbers/NumbersBallanser.h"
+#include "gameplay/numbers/NumbersPurchaser.h"
 #include "globals/controllers/CurrencyObject.h"
 
 namespace tally {
@@ -9,6 +12,8 @@ WorldsController::WorldsController() {
          .skins = {{.code = "905_standard", .folder = "905", .name = "TXID_NUMBERSKIN_CLASSIC", .numFiles = 1}},
          .isLockedByDefault = false,
          .defaultSkinId = 0,
+         .purchCLS = [] { return std::shared_ptr<Purchaser>(std::make_shared<NumbersPurchaser>()); },
+         .balCLS = [] { return std::shared_ptr<Ballanser>(Ballanser::create<NumbersBallanser>()); },
          .name = "TXID_WORLDNAME_NUMBERS",
          .desc = "TXID_WORLDDESC_NUMBERS",
          .discordIcon = ":world_numbers:",

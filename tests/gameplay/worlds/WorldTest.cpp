@@ -1,6 +1,8 @@
 #include "gameplay/worlds/World.h"
 
 #include "Routines.h"
+#include "gameplay/numbers/NumbersBallanser.h"
+#include "gameplay/numbers/NumbersPurchaser.h"
 #include "gameplay/worlds/SavedWorldParamsController.h"
 #include "gameplay/worlds/WorldTestEnvironment.h"
 #include "gameplay/worlds/service/ArtifactsController.h"
@@ -76,6 +78,8 @@ TEST_F(WorldTest, IsBuiltIdleWithItsControllersInSaveOrder) {
     EXPECT_EQ(world->worldTypeId, 905);
     EXPECT_EQ(world->getMyName(), "TXID_WORLDNAME_NUMBERS");
     EXPECT_EQ(world->currentSkinCode, "905_standard");
+    EXPECT_TRUE(std::dynamic_pointer_cast<NumbersBallanser>(world->ballanser));
+    EXPECT_TRUE(std::dynamic_pointer_cast<NumbersPurchaser>(world->purchaser));
     EXPECT_TRUE(std::dynamic_pointer_cast<NormalState>(world->currentState));
     EXPECT_EQ(world->visualization->parent(), game.screen.get());
     const auto& blocks = world->savedControllers();
