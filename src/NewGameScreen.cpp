@@ -3,6 +3,9 @@
 #include "Assets.h"
 #include "Main.h"
 #include "StarApp.h"
+#include "gameplay/controllers/TouchController.h"
+#include "gameplay/worlds/World.h"
+#include "gameplay/worlds/WorldEnvironment.h"
 #include "globals/PlayersAccount.h"
 #include "globals/controllers/CurrenciesController.h"
 #include "globals/controllers/WorldsSaveData.h"
@@ -14,7 +17,10 @@
 #include "platform/device/Device.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Image.h"
+#include "platform/io/DebugLog.h"
 #include "platform/loop/EventLoop.h"
+#include "saves/NewSavedGame.h"
+#include "saves/SaveArray.h"
 
 namespace tally {
 namespace {
@@ -34,6 +40,8 @@ NewGameScreen::NewGameScreen()
 
 NewGameScreen::~NewGameScreen() {
     removeListeners();
+    currentWorld.reset();
+    worldEnvironment.reset();
     hud.reset();
     fgc.reset();
     if (screen == this) {
@@ -58,6 +66,36 @@ void NewGameScreen::construct() {
                                      .userId = PlayersAccount::account->playerNewUID});
     controllers.currenciesController->initCurrenciesAr(worldsController.consumableCurrencies);
     PlayersAccount::account->loadGlobalData(controllers.allControllers);
+    worldEnvironment = std::make_unique<WorldEnvironment>(WorldEnvironment::Setup{
+        .clock = main.device().loop().clock(),
+        .loop = main.device().loop(),
+        .config = main.config,
+        .sizes = main.sizeManager,
+        .account = *PlayersAccount::account,
+        .showMessage =
+            [](WorldMessage message) {
+                MessageOptions options;
+                options.statsCode = message.statsCode;
+                MainHUD::hud->showMessage(message.caption, message.text, message.answers, std::move(message.effects),
+                                          message.icons, std::move(options));
+            },
+        .closeAllMessages = [] { MainHUD::hud->closeAllMessages(); },
+        .clearPageStack = [] { MainHUD::hud->clearStack(); },
+        .showConsoleLines =
+            [](const std::vector<std::string>& lines) {
+                Main::self->showConsole();
+                for (const auto& line : lines) {
+                    Main::self->log().write(line);
+                }
+            },
+        .hasOpenPageOrMessage = [] { return MainHUD::hud->hasOpenPage() || MainHUD::hud->hasOpenMessage(); },
+        .workingSkinCode = [] { return Assets::workingSkinCode(); },
+        .hasNewNews = {},
+        .openNewsPage = {},
+        .showRateGameRequest = {},
+        .openWorldMenu = {}});
+    touchController = std::make_unique<TouchController>();
+    touchController->registerSenstitiveSprite(shared_from_this());
     hud = std::make_shared<MainHUD>(std::static_pointer_cast<DisplayContainer>(shared_from_this()));
     fgc = std::make_shared<FancyGuiController>();
     createListeners();
@@ -88,8 +126,11 @@ void NewGameScreen::removeListeners() {
 }
 
 void NewGameScreen::onFrame() {
-    // The world's step, the page queue and the button queue may each drop this screen's pages; the copy
-    // keeps the controllers alive until their step returns.
+    // The world's step, the page queue and the button queue may each drop this screen's pages or its world;
+    // the copies keep them alive until their step returns.
+    if (const auto world = currentWorld) {
+        world->makeAMoveOnFrame();
+    }
     if (const auto pages = hud) {
         pages->onFrame();
     }
@@ -102,11 +143,31 @@ void NewGameScreen::handleScreenTouch(const TouchEvent& event) {
     if (const auto buttons = fgc) {
         buttons->handleTouch(event, *this);
     }
+    if (currentWorld && currentWorld->playStatus == 1) {
+        touchController->react2Touch(event);
+    }
 }
 
 void NewGameScreen::onSaveTimer() {
+    if (currentWorld && currentWorld->canBSaved()) {
+        saveWorldSlot();
+    }
     doSaving();
     PlayersAccount::account->doFlush();
+}
+
+void NewGameScreen::saveWorldSlot() {
+    auto& account = *PlayersAccount::account;
+    auto& slots = account.newSavedGame();
+    const auto slot = currentWorld->worldTypeId - 1;
+    slots.defaultLoadedWorldId = slot;
+    slots.setSaveVersion(slot, Main::self->config.saveVersion);
+    auto& array = slots.slotArray(slot);
+    array.resize(currentWorld->save2Ar(array, 0));
+    slots.backupSave2File(slot);
+    slots.fixSavedInitialization(slot);
+    controllers.worldsSaveData->updateWorldsRecord(currentWorld->worldTypeId, currentWorld->getDiscoveryPercentage());
+    account.save2DiscNew();
 }
 
 void NewGameScreen::doSaving() {
@@ -137,7 +198,11 @@ void NewGameScreen::startPreloadedWorld(std::int32_t worldId) {
     createOrLoadWorld(worldId);
 }
 
-void NewGameScreen::clearCurrentWorld() {}
+void NewGameScreen::clearCurrentWorld() {
+    if (currentWorld) {
+        currentWorld->prepare2LoadNew();
+    }
+}
 
 void NewGameScreen::rebuildPools() {
     hud->clearPool();
@@ -164,6 +229,15 @@ void NewGameScreen::createOrLoadWorld(std::int32_t worldId) {
     }
     addChild(frontContainer);
     hud->registerBaseDob(frontContainer);
+    if (!currentWorld) {
+        return;
+    }
+    touchController->registerMovedSprite(currentWorld->visualization);
+    if (const auto& specific = Main::self->config.specificSave2Test) {
+        currentWorld->loadGameFromSpecificAr(SaveArray(*specific));
+    } else {
+        currentWorld->loadOrCreateNew();
+    }
 }
 
 void NewGameScreen::react2Resize() {
@@ -176,14 +250,26 @@ void NewGameScreen::react2Resize() {
     if (console) {
         console->alignOnScreen();
     }
+    if (currentWorld) {
+        currentWorld->react2Resize();
+    }
+    touchController->cheatController.react2Resize();
 }
 
 bool NewGameScreen::handleKeyDown(KeyEvent& event) {
-    return hud->handleKeyboardEvent(event);
+    if (hud->handleKeyboardEvent(event)) {
+        return true;
+    }
+    const auto world = currentWorld;
+    return world && world->handleKeyboardEent(event);
 }
 
 bool NewGameScreen::handleMouseWheel(const WheelEvent& event) {
-    return hud->handleMouseWheel(event);
+    if (hud->handleMouseWheel(event)) {
+        return true;
+    }
+    const auto world = currentWorld;
+    return world && world->handleMouseWheel(event);
 }
 
 bool NewGameScreen::isWorldUnlocked(std::int32_t wid) const {

@@ -21,6 +21,7 @@ class Image;
 class MainHUD;
 class TouchController;
 class World;
+class WorldEnvironment;
 struct KeyEvent;
 struct WheelEvent;
 
@@ -57,6 +58,7 @@ public:
     WorldsController worldsController;
     AccountDataControllers controllers;
     std::shared_ptr<World> currentWorld;
+    std::unique_ptr<TouchController> touchController;
     std::shared_ptr<MainHUD> hud;
     std::shared_ptr<FancyGuiController> fgc;
 
@@ -68,7 +70,10 @@ private:
     void handleScreenTouch(const TouchEvent& event);
     void createOrLoadWorld(std::int32_t worldId);
 
+    void saveWorldSlot();
+
     std::unique_ptr<EnhanceWrapper::StartedServices> services;
+    std::unique_ptr<WorldEnvironment> worldEnvironment;
     Timer saveTimer;
     std::shared_ptr<Image> sensitiveIm;
     std::shared_ptr<DisplayContainer> backContainer;

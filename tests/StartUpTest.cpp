@@ -3,6 +3,8 @@
 #include "NewGameScreen.h"
 #include "StarApp.h"
 #include "globals/PlayersAccount.h"
+#include "globals/Translator.h"
+#include "gui/MainHUD.h"
 #include "support/GameDriver.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +14,80 @@ namespace {
 
 using testing::GameDriver;
 
+constexpr int escapeKey = 27;
+
 TEST(StartUp, ShowsTheStartPageAfterTheLoadingScreen) {
     GameDriver game({.platformGroup = "PC"});
     EXPECT_TRUE(game.isShown("TXID_CAP_START"));
     EXPECT_TRUE(game.isShown("TXID_CAP_EXIT"));
     EXPECT_TRUE(game.isShown("langselect"));
     EXPECT_EQ(StarApp::app->preloader()->parent(), nullptr);
+    // Only the start page is open, and it takes no keys.
+    EXPECT_FALSE(game.device().key(escapeKey));
+}
+
+TEST(StartUp, LanguageSwitchesLiveAndSurvivesQuitting) {
+    GameDriver game({.platformGroup = "PC"});
+    game.press("langselect");
+    game.press("Українська");
+    EXPECT_EQ(Translator::translator->getCurrentLanguage(), "uk");
+    EXPECT_TRUE(game.isShown("ГРАТИ"));
+
+    // Quitting within the first save period still keeps the choice.
+    game.quit();
+    game.restart();
+    EXPECT_EQ(Translator::translator->getCurrentLanguage(), "uk");
+    EXPECT_TRUE(game.isShown("ГРАТИ"));
+}
+
+TEST(StartUp, QuitAsksToLeaveAndTheWayOutSaves) {
+    GameDriver game({.platformGroup = "PC"});
+    game.press("sound_on");
+    game.press("TXID_CAP_EXIT");
+    EXPECT_TRUE(game.device().eventLoop().quitRequested());
+    game.restart();
+    EXPECT_TRUE(game.isShown("sound_off"));
+}
+
+TEST(StartUp, SoundSwitchSurvivesARestart) {
+    GameDriver game({.platformGroup = "PC"});
+    game.press("sound_on");
+    EXPECT_TRUE(game.isShown("sound_off"));
+    game.restart();
+    EXPECT_TRUE(game.isShown("sound_off"));
+    EXPECT_FALSE(game.isShown("sound_on"));
+}
+
+TEST(StartUp, PhonesAskForConsentFirstAndOnlyUntilGiven) {
+    GameDriver game({.platform = "Google", .platformGroup = "Mobile"});
+    EXPECT_TRUE(game.isShown("TXID_CAP_ACCEPT"));
+    EXPECT_FALSE(game.isShown("TXID_CAP_EXIT"));
+    game.press("TXID_CAP_ACCEPT");
+    EXPECT_FALSE(game.isShown("TXID_CAP_ACCEPT"));
+    EXPECT_EQ(PlayersAccount::account->getParamOfName("dataOptInResult", "unknown"), "consentGiven");
+
+    game.restart();
+    EXPECT_FALSE(game.isShown("TXID_CAP_ACCEPT"));
+    EXPECT_TRUE(game.isShown("TXID_CAP_START"));
+}
+
+TEST(StartUp, SocialRowsAppearFromTheThirdLaunch) {
+    GameDriver game({.platformGroup = "PC"});
+    EXPECT_FALSE(game.isShown("discord"));
+    game.restart();
+    EXPECT_FALSE(game.isShown("discord"));
+    game.restart();
+    EXPECT_TRUE(game.isShown("discord"));
+    EXPECT_TRUE(game.isShown("twitter"));
+}
+
+TEST(StartUp, TheDesktopStartsInFullScreenAndFollowsAResize) {
+    GameDriver game({.platformGroup = "PC"});
+    EXPECT_TRUE(game.main().isPCFullScreen());
+    game.resize(960, 1280);
+    EXPECT_EQ(game.main().sizeManager.gameWidth, 960);
+    EXPECT_EQ(game.main().sizeManager.gameHeight, 1280);
+    EXPECT_TRUE(game.isShown("TXID_CAP_START"));
 }
 
 } // namespace

@@ -139,8 +139,9 @@ void LanguageSelectionPage::layOutGrid() {
     if (toolsShown()) {
         bottom = toolY + rowHeight * 2;
     }
+    // The panel hangs its top border above its origin.
     background->setDims(sizeWidth, bottom + 50);
-    background->setPosition(0, (bottom + 50) / 2);
+    background->setPosition(0, background->vertField);
 }
 
 void LanguageSelectionPage::composeInfoText() {

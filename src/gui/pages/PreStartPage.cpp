@@ -34,6 +34,8 @@ constexpr double startHeight = 100;
 constexpr double rowStep = 100;
 constexpr double edgeMargin = 50;
 constexpr double versionMaxWidth = 500;
+/// The corner buttons take this much of each side of the title's row.
+constexpr double titleSideRoom = 120;
 /// Sharing and the community are offered from the third launch on, when the player has come back.
 constexpr int launchesBeforeSocialRows = 2;
 
@@ -194,6 +196,9 @@ void PreStartPage::alignOnScreen() {
         background->setPosition(width / 2 - centreX, height / 2 - centreY);
     }
 
+    if (title->nativeWidth() > 0) {
+        title->setScale(std::min(1.0, (width - 2 * titleSideRoom) / title->nativeWidth()));
+    }
     title->setPosition(width / 2, edgeMargin);
     versionText->setPosition(width - edgeMargin, height - edgeMargin);
 
