@@ -22,9 +22,9 @@ constexpr double praiseBelowSlots = 110;
 constexpr double nextButtonBelowTokens = 150;
 constexpr double nextButtonBottomReserve = 100;
 /// Token and slot art is this many units across at scale 1.
-constexpr double pieceArtSide = 200;
+constexpr double tileArtSide = 200;
 
-// The extra shrinking that keeps every piece on the screen: tokens step down to a size still easy to pick up,
+// The extra shrinking that keeps every slot and token on the screen: tokens step down to a size still easy to pick up,
 // and only when they cannot fit so do the slots, which gives the tokens the height the slot rows free.
 constexpr double tokenShrinkStep = 0.98;
 constexpr double smallestTokenCell = 72;
@@ -131,32 +131,37 @@ bool insideSpan(double centre, double half, double end) {
 
 } // namespace
 
-std::vector<std::u16string> distributeTaskByLines(std::u16string_view phrase, int maxLineLength) {
-    std::vector<std::u16string> lines;
-    bool lineOpen = false;
+std::vector<std::u16string> wordsOf(std::u16string_view phrase) {
+    std::vector<std::u16string> words;
     std::size_t start = 0;
     while (true) {
         const std::size_t blank = phrase.find(u' ', start);
-        const std::u16string_view word =
-            phrase.substr(start, blank == std::u16string_view::npos ? std::u16string_view::npos : blank - start);
-        const int lengthWith = lineOpen ? countOf(lines.back()) + 1 + countOf(word) : countOf(word);
-        if (lineOpen && lengthWith > maxLineLength) {
+        if (blank == std::u16string_view::npos) {
+            words.emplace_back(phrase.substr(start));
+            return words;
+        }
+        words.emplace_back(phrase.substr(start, blank - start));
+        start = blank + 1;
+    }
+}
+
+std::vector<std::u16string> distributeTaskByLines(std::u16string_view phrase, int maxLineLength) {
+    std::vector<std::u16string> lines;
+    bool lineOpen = false;
+    for (const std::u16string& word : wordsOf(phrase)) {
+        if (lineOpen && countOf(lines.back()) + 1 + countOf(word) > maxLineLength) {
             lineOpen = false;
-            continue;
         }
         if (lineOpen) {
             lines.back() += u' ';
             lines.back() += word;
         } else {
-            lines.emplace_back(word);
+            lines.push_back(word);
         }
         // A line that holds nothing counts as closed, so the next word starts a line of its own.
         lineOpen = !lines.back().empty();
-        if (blank == std::u16string_view::npos) {
-            return lines;
-        }
-        start = blank + 1;
     }
+    return lines;
 }
 
 int findNumOfDifferentLetters(std::u16string_view phrase) {
@@ -219,7 +224,7 @@ bool liesOnScreen(const BoardLayout& layout, double gameWidth, double gameHeight
     const auto fits = [&](const Point& centre, double half) {
         return insideSpan(centre.x, half, gameWidth) && insideSpan(centre.y, half, gameHeight);
     };
-    const double tokenHalf = pieceArtSide * layout.homeScale / 2;
+    const double tokenHalf = tileArtSide * layout.homeScale / 2;
     return std::all_of(layout.slots.begin(), layout.slots.end(),
                        [&](const Point& slot) { return fits(slot, layout.slotSide / 2); }) &&
            std::all_of(layout.tokenHomes.begin(), layout.tokenHomes.end(),

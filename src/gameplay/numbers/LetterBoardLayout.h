@@ -46,9 +46,13 @@ struct BoardLayout {
     double praiseY = 0;
     /// The lowest the Next button may stand, before the explanation pushes it down.
     double nextButtonLeastY = 0;
-    /// The usual steps left a piece partly off the screen, so the tokens, and perhaps the slots, were made smaller.
+    /// The usual steps left a slot or token partly off the screen, so the tokens, and perhaps the slots, were made
+    /// smaller.
     bool shrunkToFit = false;
 };
+
+/// The words between blanks; two blanks in a row, or a blank at either end, give an empty word.
+[[nodiscard]] std::vector<std::u16string> wordsOf(std::u16string_view phrase);
 
 /// The lines of a phrase broken at blanks, none longer than `maxLineLength` characters unless one word is. Blanks
 /// inside a line stay; an empty word adds a blank to the open line, or is an empty line when none is open.
@@ -61,7 +65,7 @@ struct BoardLayout {
 [[nodiscard]] std::vector<TokenStackPlace> stackPlacesOf(std::u16string_view phrase, std::u16string_view alphabet);
 
 /// Slots in centred rows under the number and token stacks in a grid below them, pushed down when there is room.
-/// When that leaves a piece partly off the screen, the tokens and then the slots shrink until every piece fits.
+/// When that leaves a slot or token partly off the screen, the tokens and then the slots shrink until all fit.
 [[nodiscard]] BoardLayout distributeSlotsOnScreen(const BoardLayoutInput& input);
 
 /// Whether every slot and every home token lies wholly on a screen of that size.

@@ -1,4 +1,4 @@
-// The token's pieces, its home and its moves between home and the slots.
+// The token's images, its home and its moves between home and the slots.
 #include "gameplay/visual/numbers/LetterToken.h"
 
 #include "gameplay/visual/numbers/LetterPlace.h"
@@ -98,7 +98,7 @@ void LetterToken::modScreenPositionBy(double dx, double dy) {
 }
 
 void LetterToken::jumpToWhereItBelongs() {
-    // A layout moves pieces without a glide; a glide under way would carry the token to the old place.
+    // A layout moves tokens without a glide; a glide under way would carry the token to the old place.
     twn.cancelTweening();
     if (const auto slot = place()) {
         setPosition(slot->x(), slot->y());

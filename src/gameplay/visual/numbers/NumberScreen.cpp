@@ -37,20 +37,6 @@ constexpr int nextButtonIcon = 9;
 constexpr std::int32_t wordSaturation = 76;
 constexpr std::int32_t wordValue = 100;
 
-std::vector<std::u16string> wordsOf(std::u16string_view phrase) {
-    std::vector<std::u16string> words;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t blank = phrase.find(u' ', start);
-        if (blank == std::u16string_view::npos) {
-            words.emplace_back(phrase.substr(start));
-            return words;
-        }
-        words.emplace_back(phrase.substr(start, blank - start));
-        start = blank + 1;
-    }
-}
-
 std::shared_ptr<MultilangTextField> boardText() {
     return MultilangTextField::create("", {.fontScale = textFontScale, .tint = 0xFFFFFF, .align = TextAlign::center});
 }
@@ -99,7 +85,7 @@ NumberScreen::NumberScreen(Key, NumberScreenSetup setup)
 }
 
 NumberScreen::~NumberScreen() {
-    returnPiecesToPool();
+    returnSlotsAndTokensToPool();
 }
 
 void NumberScreen::showTask(std::int32_t n, std::string_view newPhrase, std::string_view explanationText,
@@ -139,7 +125,7 @@ void NumberScreen::showNextButton() {
     praise->setVisible(true);
 }
 
-void NumberScreen::returnPiecesToPool() {
+void NumberScreen::returnSlotsAndTokensToPool() {
     for (const auto& slot : slots) {
         slot->back2Pool();
     }
@@ -159,8 +145,8 @@ void NumberScreen::createLettersAndSlotsTokens() {
             ++letters;
         }
     }
-    returnPiecesToPool();
-    assert(MyPool::pool && "the board takes its pieces from the pool of the running art");
+    returnSlotsAndTokensToPool();
+    assert(MyPool::pool && "the board takes its slots and tokens from the pool of the running art");
     for (int i = 0; i < letters; ++i) {
         auto slot = MyPool::pool->getAPooledObject<LetterPlace>(0, 0, this);
         slot->arId = i;

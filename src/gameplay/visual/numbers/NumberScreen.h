@@ -107,7 +107,7 @@ private:
     void colorizeLetters();
     void distributeSlotsOnScreen();
     void placeNextButtonUnderExplanation();
-    void returnPiecesToPool();
+    void returnSlotsAndTokensToPool();
     /// Letters in the words before `word`, the slot index of its first letter.
     [[nodiscard]] int lettersBefore(int word) const;
 

@@ -89,7 +89,7 @@ std::vector<std::int32_t> NumberScreen::saveTokensPlacement2Array() const {
 int NumberScreen::placeLettersInSlots(std::span<const double> codes) {
     int used = 0;
     for (const double stored : codes) {
-        // Codes come back from storage, where anything may stand; only a whole count in range names a piece.
+        // Codes come back from storage, where anything may stand; only a whole count in range names a slot and a token.
         if (!std::isfinite(stored) || stored < 0 || stored > std::numeric_limits<std::int32_t>::max()) {
             continue;
         }

@@ -105,7 +105,7 @@ TEST_F(NumberScreenTest, BuildsOneSlotPerLetterAndStacksTokensByLetterBoundToWor
     EXPECT_FALSE(board->nextButton().isVisible());
 }
 
-TEST_F(NumberScreenTest, ANewTaskReusesThePooledPiecesAndSolvedLookHidesAgain) {
+TEST_F(NumberScreenTest, ANewTaskReusesThePooledSlotsAndTokensAndHidesTheSolvedLook) {
     show("seven", 7);
     EXPECT_EQ(board->buildCurrentTaskText(), "7 = ***** (eensv)");
     board->showNextButton();
