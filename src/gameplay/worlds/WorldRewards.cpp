@@ -14,8 +14,10 @@
 #include "platform/loop/Random.h"
 #include "saves/SaveArray.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace tally {
 
