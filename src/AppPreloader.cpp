@@ -3,6 +3,7 @@
 #include "StageSizeManager.h"
 #include "platform/display/AssetLoader.h"
 #include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 
 #include <cmath>
 
@@ -48,6 +49,9 @@ void AppPreloader::takePictures(const AssetLoader& loader) {
     gauge->setTexture(loader.texture("gauge_init"));
     for (const auto& picture : {background, logo, emblem, gauge}) {
         picture->readjustSize();
+        if (const auto& texture = picture->texture()) {
+            picture->setPivot(texture->anchor.x, texture->anchor.y);
+        }
     }
     // The art's own anchors centre the logo and the emblem; the stretched pictures grow from their corner.
     background->setPivot(0, 0);

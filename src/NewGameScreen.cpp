@@ -6,8 +6,12 @@
 #include "gameplay/controllers/TouchController.h"
 #include "gameplay/worlds/World.h"
 #include "gameplay/worlds/WorldEnvironment.h"
+#include "gameplay/worlds/WorldRewards.h"
+#include "globals/MenuCommandsPerformer.h"
 #include "globals/PlayersAccount.h"
 #include "globals/controllers/CurrenciesController.h"
+#include "globals/controllers/NewsController.h"
+#include "globals/controllers/PlayerRequestsController.h"
 #include "globals/controllers/WorldsSaveData.h"
 #include "gui/FancyGuiController.h"
 #include "gui/MainHUD.h"
@@ -66,6 +70,7 @@ void NewGameScreen::construct() {
                                      .userId = PlayersAccount::account->playerNewUID});
     controllers.currenciesController->initCurrenciesAr(worldsController.consumableCurrencies);
     PlayersAccount::account->loadGlobalData(controllers.allControllers);
+    controllers.newsController->loadNews(StarApp::app->httpClient(), main.log(), main.config);
     worldEnvironment = std::make_unique<WorldEnvironment>(WorldEnvironment::Setup{
         .clock = main.device().loop().clock(),
         .loop = main.device().loop(),
@@ -90,9 +95,14 @@ void NewGameScreen::construct() {
             },
         .hasOpenPageOrMessage = [] { return MainHUD::hud->hasOpenPage() || MainHUD::hud->hasOpenMessage(); },
         .workingSkinCode = [] { return Assets::workingSkinCode(); },
-        .hasNewNews = {},
+        .hasNewNews = [this] { return controllers.newsController->hasNewNews(); },
         .openNewsPage = {},
-        .showRateGameRequest = {},
+        .showRateGameRequest =
+            [this] {
+                if (auto* performer = MenuCommandsPerformer::self) {
+                    controllers.playerRequestsController->showRateGameRequest(performer->rateRequestDialogue());
+                }
+            },
         .openWorldMenu = {}});
     touchController = std::make_unique<TouchController>();
     touchController->registerSenstitiveSprite(shared_from_this());
@@ -226,6 +236,9 @@ void NewGameScreen::createOrLoadWorld(std::int32_t worldId) {
     if (entry != nullptr && entry->cls) {
         currentWorld = entry->cls(*entry, backContainer, std::static_pointer_cast<DisplayContainer>(shared_from_this()),
                                   frontContainer);
+    }
+    if (currentWorld) {
+        currentWorld->rewards->hooks.currencies = controllers.currenciesController.get();
     }
     addChild(frontContainer);
     hud->registerBaseDob(frontContainer);

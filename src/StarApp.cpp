@@ -6,6 +6,7 @@
 #include "Main.h"
 #include "ModsManager.h"
 #include "NewGameScreen.h"
+#include "gameplay/worlds/World.h"
 #include "gameplay/worlds/WorldsController.h"
 #include "globals/MenuCommandsPerformer.h"
 #include "globals/PhraseTable.h"
@@ -23,6 +24,7 @@
 #include "platform/io/DebugLog.h"
 #include "platform/io/Http.h"
 #include "platform/loop/EventLoop.h"
+#include "saves/NewSavedGame.h"
 #include "saves/SaveArray.h"
 #include "saves/StorageError.h"
 
@@ -202,8 +204,20 @@ void StarApp::onAssetsLoadComplete() {
         .captureScreen = [&device] { return device.display().drawToBitmap(); },
         .showCredits = {},
         .globalGameName = "Game",
-        .currentWorldNameId = [] { return std::optional<std::string>(); },
-        .currentWorldSave = [] { return std::optional<SaveArray>(); }});
+        .currentWorldNameId = []() -> std::optional<std::string> {
+            const auto* screen = NewGameScreen::screen;
+            if (screen == nullptr || !screen->currentWorld) {
+                return std::nullopt;
+            }
+            return screen->currentWorld->getMyName();
+        },
+        .currentWorldSave = []() -> std::optional<SaveArray> {
+            const auto* screen = NewGameScreen::screen;
+            if (screen == nullptr || !screen->currentWorld) {
+                return std::nullopt;
+            }
+            return PlayersAccount::account->newSavedGame().getBigSaveArOfId(screen->currentWorld->worldTypeId - 1);
+        }});
     pool = std::make_unique<MyPool>();
     screen = NewGameScreen::create();
     addChild(screen);

@@ -50,6 +50,8 @@ public:
     [[nodiscard]] const std::shared_ptr<AppPreloader>& preloader() const { return loadingScreen; }
     [[nodiscard]] const std::shared_ptr<NewGameScreen>& gameScreen() const { return screen; }
     [[nodiscard]] std::int32_t nxtWorldId2Switch() const { return nextWorldId; }
+    /// The one HTTP client of the run.
+    [[nodiscard]] Http& httpClient() const { return *http; }
 
     StarApp();
 
