@@ -112,8 +112,8 @@ void Renderer::collectImage(const Image& image, const Matrix& toPixels, double a
 
     const auto& grid = image.scale9Grid();
     if (!grid) {
-        addQuad(atlas, halfSize, toPixels, {0, 0, image.nativeWidth(), image.nativeHeight()}, frame, image.color(),
-                alpha);
+        addQuad(atlas, halfSize, toPixels, {0, 0, image.nativeWidth(), image.nativeHeight()},
+                {frame.x, frame.y, frame.right(), frame.bottom()}, image.color(), alpha);
         return;
     }
     const SliceAxis across =
@@ -122,22 +122,21 @@ void Renderer::collectImage(const Image& image, const Matrix& toPixels, double a
         sliceAxis(image.nativeHeight(), image.scaleY(), texture->height(), grid->y, grid->height, frame.y, density);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Rect local{across.local[column], down.local[row], across.local[column + 1] - across.local[column],
-                             down.local[row + 1] - down.local[row]};
-            const Rect texels{across.texel[column], down.texel[row], across.texel[column + 1] - across.texel[column],
-                              down.texel[row + 1] - down.texel[row]};
-            if (local.width > 0 && local.height > 0) {
+            // Neighbouring cells take their shared edge from the same number, so that no rounding opens a
+            // seam between them.
+            const Edges local{across.local[column], down.local[row], across.local[column + 1], down.local[row + 1]};
+            const Edges texels{across.texel[column], down.texel[row], across.texel[column + 1], down.texel[row + 1]};
+            if (local.right > local.left && local.bottom > local.top) {
                 addQuad(atlas, halfSize, toPixels, local, texels, image.color(), alpha);
             }
         }
     }
 }
 
-void Renderer::addQuad(const std::shared_ptr<const Atlas>& atlas, bool halfSize, const Matrix& toPixels, Rect local,
-                       Rect texels, std::uint32_t rgb, double alpha) {
-    const Point corners[] = {toPixels.apply({local.x, local.y}), toPixels.apply({local.right(), local.y}),
-                             toPixels.apply({local.right(), local.bottom()}),
-                             toPixels.apply({local.x, local.bottom()})};
+void Renderer::addQuad(const std::shared_ptr<const Atlas>& atlas, bool halfSize, const Matrix& toPixels,
+                       const Edges& local, const Edges& texels, std::uint32_t rgb, double alpha) {
+    const Point corners[] = {toPixels.apply({local.left, local.top}), toPixels.apply({local.right, local.top}),
+                             toPixels.apply({local.right, local.bottom}), toPixels.apply({local.left, local.bottom})};
     // A position that went wrong (NaN, or far beyond any screen) would make the graphics driver round
     // nonsense into integers; such a quad is not drawn at all.
     constexpr double farthest = 1 << 24;
@@ -161,10 +160,10 @@ void Renderer::addQuad(const std::shared_ptr<const Atlas>& atlas, bool halfSize,
                             channel(rgb, 0), opacity, static_cast<float>(texelX / atlasWidth),
                             static_cast<float>(texelY / atlasHeight)});
     };
-    corner(corners[0], texels.x, texels.y);
-    corner(corners[1], texels.right(), texels.y);
-    corner(corners[2], texels.right(), texels.bottom());
-    corner(corners[3], texels.x, texels.bottom());
+    corner(corners[0], texels.left, texels.top);
+    corner(corners[1], texels.right, texels.top);
+    corner(corners[2], texels.right, texels.bottom);
+    corner(corners[3], texels.left, texels.bottom);
 }
 
 void Renderer::draw(std::uint32_t clearColor) {

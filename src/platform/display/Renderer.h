@@ -47,8 +47,14 @@ private:
     void collect(const Stage& stage, const Rect& viewport);
     void collectObject(const DisplayObject& object, const Matrix& toPixels, double alpha);
     void collectImage(const Image& image, const Matrix& toPixels, double alpha);
-    void addQuad(const std::shared_ptr<const Atlas>& atlas, bool halfSize, const Matrix& toPixels, Rect local,
-                 Rect texels, std::uint32_t rgb, double alpha);
+    struct Edges {
+        double left = 0;
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
+    };
+    void addQuad(const std::shared_ptr<const Atlas>& atlas, bool halfSize, const Matrix& toPixels, const Edges& local,
+                 const Edges& texels, std::uint32_t rgb, double alpha);
     void draw(std::uint32_t clearColor);
 
     RenderBackend& backend;

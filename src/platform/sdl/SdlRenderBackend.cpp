@@ -4,9 +4,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace tally {
 
@@ -41,6 +43,10 @@ struct SdlRenderBackend::Resources {
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
     std::map<std::uint64_t, Upload> uploads;
+    /// SDL's software renderer copies a quad that stands square as a rectangle cut to whole pixels, which
+    /// leaves a gap of a pixel between neighbours that meet at a fraction; its corners are rounded first.
+    bool snapsToPixels = false;
+    std::vector<Vertex> snapped;
 
     SDL_Texture* textureFor(const std::shared_ptr<const Atlas>& atlas, bool halfSize) {
         // Uploads of atlases that are gone are dropped here, so their memory does not wait for the end.
@@ -89,6 +95,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::offscreen(int width, int hei
     if (!resources->renderer) {
         return nullptr;
     }
+    resources->snapsToPixels = true;
     return std::make_unique<SdlRenderBackend>(std::move(resources));
 }
 
@@ -101,6 +108,9 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::forWindow(SDL_Window* window
     if (!resources->renderer) {
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    resources->snapsToPixels =
+        SDL_GetRendererInfo(resources->renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     return std::make_unique<SdlRenderBackend>(std::move(resources));
 }
 
@@ -153,6 +163,14 @@ void SdlRenderBackend::drawTriangles(const std::shared_ptr<const Atlas>& atlas, 
     SDL_Texture* texture = resources->textureFor(atlas, halfSize);
     if (!texture) {
         return;
+    }
+    if (resources->snapsToPixels) {
+        resources->snapped.assign(vertices.begin(), vertices.end());
+        for (Vertex& vertex : resources->snapped) {
+            vertex.x = std::round(vertex.x);
+            vertex.y = std::round(vertex.y);
+        }
+        vertices = resources->snapped;
     }
     const int stride = sizeof(Vertex);
     SDL_RenderGeometryRaw(resources->renderer.get(), texture, &vertices[0].x, stride,

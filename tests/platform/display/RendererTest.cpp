@@ -136,6 +136,25 @@ TEST_F(DrawingTest, NineSliceKeepsItsBordersWhileTheMiddleStretches) {
     EXPECT_TRUE(near(at(stretched, 13, 30), red)) << "without the grid the border stretches too";
 }
 
+TEST_F(DrawingTest, NineSliceCellsMeetWithoutSeamsAtAnyScale) {
+    display.stage().setColor(0x000000);
+    Bitmap pixels(6, 6);
+    testing::paint(pixels, 0, 0, 6, 6, white);
+    auto framed = std::make_shared<Texture>(Texture{
+        "panel", std::make_shared<const Atlas>("panel", pixels, 1.0), {0, 0, 6, 6}, {}, Texture::Insets{2, 2, 2, 2}});
+    auto panel = add(framed, 3.37, 5.61, 1);
+    for (const double width : {37.3, 61.77, 90.01}) {
+        panel->setWidth(width);
+        panel->setHeight(width * 0.7);
+        const Bitmap picture = display.drawToBitmap();
+        for (int y = 7; y < 5 + static_cast<int>(width * 0.7) - 1; ++y) {
+            for (int x = 5; x < 3 + static_cast<int>(width) - 1; ++x) {
+                ASSERT_TRUE(near(at(picture, x, y), white)) << "at " << x << ", " << y << " for width " << width;
+            }
+        }
+    }
+}
+
 TEST_F(DrawingTest, LaterChildrenDrawOverEarlierOnesUntilReordered) {
     auto below = add(square, 20, 20, 10);
     auto above = add(quarters, 30, 30, 10);
