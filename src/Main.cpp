@@ -1,5 +1,7 @@
 #include "Main.h"
 
+#include "Assets.h"
+#include "DebugConsole.h"
 #include "EnhanceWrapper.h"
 #include "NewGameScreen.h"
 #include "StarApp.h"
@@ -62,6 +64,10 @@ Main::Main(AppEnvironment environment, MainConfig config)
 
 Main::~Main() {
     environment.device.loop().setUncaughtErrorListener({});
+    if (console) {
+        console->removeFromParent();
+    }
+    console.reset();
     if (root) {
         root->removeFromParent();
     }
@@ -111,6 +117,9 @@ void Main::onResize() {
     display.setViewport({0, 0, static_cast<double>(sizeManager.screenW), static_cast<double>(sizeManager.screenH)});
     display.stage().setStageSize(sizeManager.gameWidth, sizeManager.gameHeight);
     root->react2Resize();
+    if (isConsoleOpen()) {
+        console->alignOnScreen(sizeManager.gameWidth, sizeManager.gameHeight, sizeManager.screenPixelsInGameRatio);
+    }
 }
 
 void Main::onKeyDown(KeyEvent& event) {
@@ -176,8 +185,27 @@ void Main::reportUncaughtError(const std::exception_ptr& error) {
 }
 
 void Main::showConsole() {
-    consoleOpen = true;
-    log().write(buidCapabilitiesString());
+    if (!consoleWanted || !isConsoleOpen()) {
+        log().write(buidCapabilitiesString());
+    }
+    consoleWanted = true;
+    placeConsole();
+}
+
+bool Main::isConsoleOpen() const {
+    return console && console->parent() != nullptr;
+}
+
+void Main::placeConsole() {
+    if (!consoleWanted || !root || Assets::texture("TEX_TMP_WHITESQUARE") == nullptr) {
+        return;
+    }
+    if (!console) {
+        console = DebugConsole::create(log(), environment.device.clipboard());
+    }
+    auto& stage = environment.device.display().stage();
+    stage.addChild(console);
+    console->alignOnScreen(sizeManager.gameWidth, sizeManager.gameHeight, sizeManager.screenPixelsInGameRatio);
 }
 
 bool Main::isPCFullScreen() const {

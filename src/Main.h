@@ -16,6 +16,7 @@
 
 namespace tally {
 
+class DebugConsole;
 class DebugLog;
 class Device;
 class Files;
@@ -44,8 +45,11 @@ public:
 
     void setupScales();
     [[nodiscard]] std::string buidCapabilitiesString() const;
+    /// Opens the debug log over everything; before the art is in, it opens as soon as it can be drawn.
     void showConsole();
-    [[nodiscard]] bool isConsoleOpen() const { return consoleOpen; }
+    [[nodiscard]] bool isConsoleOpen() const;
+    /// Draws the console once its art is there, when it was asked for.
+    void placeConsole();
 
     [[nodiscard]] bool isPCFullScreen() const;
     void startPCFullScreen();
@@ -84,11 +88,12 @@ private:
     AppEnvironment environment;
     Timer startTimer;
     std::shared_ptr<StarApp> root;
+    std::shared_ptr<DebugConsole> console;
     Subscription resizing;
     Subscription keys;
     Subscription wheel;
     Subscription activation;
-    bool consoleOpen = false;
+    bool consoleWanted = false;
     bool exitSaved = false;
 };
 

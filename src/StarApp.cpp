@@ -223,6 +223,7 @@ void StarApp::onAssetsLoadComplete() {
     addChild(screen);
     screen->checkGDPRAndStartSession();
     hidePreloader();
+    main.placeConsole();
 }
 
 void StarApp::switchMergedArt4World(std::int32_t wid, const SkinRecord& skinOb) {

@@ -49,6 +49,19 @@ TEST(StartUp, QuitAsksToLeaveAndTheWayOutSaves) {
     EXPECT_TRUE(game.isShown("sound_off"));
 }
 
+TEST(StartUp, SevenClicksOnTheFirstLanguageOpenTheConsoleAndTheTools) {
+    GameDriver game({.platformGroup = "PC"});
+    game.press("langselect");
+    EXPECT_FALSE(game.isShown("Reload translations"));
+    for (int click = 0; click < 7; ++click) {
+        game.press("English");
+    }
+    EXPECT_TRUE(game.main().isConsoleOpen());
+    EXPECT_TRUE(game.isShown("Reload translations"));
+    game.press("Close");
+    EXPECT_FALSE(game.main().isConsoleOpen());
+}
+
 TEST(StartUp, SoundSwitchSurvivesARestart) {
     GameDriver game({.platformGroup = "PC"});
     game.press("sound_on");
