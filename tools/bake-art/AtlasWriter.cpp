@@ -7,6 +7,7 @@
 #include <stb/stb_image_write.h>
 #include <stb/stb_rect_pack.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace tally::bake {
@@ -22,7 +23,7 @@ struct Placement {
     std::vector<stbrp_rect> rects;
 };
 
-/// The smallest power-of-two picture, trying the wider shapes first, that holds every frame.
+/// Packs into the smallest power-of-two square or wide rectangle that holds every frame.
 Placement pack(const std::vector<Frame>& frames) {
     for (int side = 64; side <= largestSide; side *= 2) {
         for (const int height : {side / 2, side}) {
@@ -57,9 +58,17 @@ void writeAtlas(const Atlas& atlas, const std::filesystem::path& dataFolder) {
         throw BakeError("the frames of the atlas " + atlas.name + " do not fit into " + std::to_string(largestSide) +
                         " pixels square; split it");
     }
+    // The picture ends where the frames do: renderers take textures of any size, and the space that packing
+    // left over at the sides would only take memory.
+    int usedWidth = 0;
+    int usedHeight = 0;
+    for (const auto& rect : placement.rects) {
+        usedWidth = std::max(usedWidth, rect.x + rect.w);
+        usedHeight = std::max(usedHeight, rect.y + rect.h);
+    }
     Image picture;
-    picture.width = placement.width;
-    picture.height = placement.height;
+    picture.width = std::min(placement.width, (usedWidth + 3) / 4 * 4);
+    picture.height = std::min(placement.height, (usedHeight + 3) / 4 * 4);
     picture.rgba.assign(static_cast<std::size_t>(picture.width) * picture.height * 4, 0);
     auto records = nlohmann::json::array();
     for (const auto& rect : placement.rects) {
