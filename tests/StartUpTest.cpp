@@ -1,4 +1,5 @@
 #include "AppPreloader.h"
+#include "Assets.h"
 #include "Main.h"
 #include "NewGameScreen.h"
 #include "StarApp.h"
@@ -60,6 +61,17 @@ TEST(StartUp, SevenClicksOnTheFirstLanguageOpenTheConsoleAndTheTools) {
     EXPECT_TRUE(game.isShown("Reload translations"));
     game.press("Close");
     EXPECT_FALSE(game.main().isConsoleOpen());
+}
+
+TEST(StartUp, StartTakesTheFirstSkinForAStoredIndexOutsideTheList) {
+    for (const int stored : {-3, 1, 7}) {
+        GameDriver game({.platformGroup = "PC"});
+        PlayersAccount::account->setIntParamOfName("worldskin_905", stored);
+        game.press("TXID_CAP_START");
+        game.advance(1000);
+        EXPECT_EQ(Assets::workingSkinCode(), "905_standard") << stored;
+        EXPECT_EQ(PlayersAccount::account->getIntParamOfName("worldskin_905", 0), stored);
+    }
 }
 
 TEST(StartUp, SoundSwitchSurvivesARestart) {

@@ -31,8 +31,11 @@ std::size_t idLength(std::string_view text, std::size_t start) {
     return end - start;
 }
 
+/// Appends the item unless it is listed, dropping the entries of objects that are gone on the way, so that a long
+/// run of texts that come and go keeps the list as short as what is on screen.
 template <typename Entry, typename Object>
 void appendOnce(std::vector<std::weak_ptr<Entry>>& list, const std::shared_ptr<Object>& item) {
+    std::erase_if(list, [](const auto& entry) { return entry.expired(); });
     const bool listed = std::any_of(list.begin(), list.end(), [&](const auto& entry) { return entry.lock() == item; });
     if (!listed) {
         list.push_back(item);
