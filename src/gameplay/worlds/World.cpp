@@ -181,7 +181,7 @@ void World::createInitialObjects() {
 }
 
 bool World::hasSomethingPreventingTutorial() const {
-    return isSpeedingTime() || tutController->isTutorialActive() || WorldEnvironment::get().hasOpenPageOrMessage();
+    return isSpeedingTime() || tutController->hasActiveTutorial() || WorldEnvironment::get().hasOpenPageOrMessage();
 }
 
 void World::makeAMoveOnFrame() {

@@ -239,6 +239,8 @@ public:
 
     [[nodiscard]] const std::vector<SavedWorldParamsController*>& savedControllers() const { return paramsControllers; }
     [[nodiscard]] LoadingController& loader() const { return *loadController; }
+    /// Where a game starts its tutorials.
+    [[nodiscard]] TutController& tutorials() const { return *tutController; }
     [[nodiscard]] const Edges& shownZone() const { return maxShownRect; }
 
 protected:
