@@ -66,12 +66,13 @@ public:
     [[nodiscard]] ScriptedAnalytics& analytics() { return *scriptedAnalytics; }
     [[nodiscard]] Main& main() { return *game; }
     [[nodiscard]] const std::filesystem::path& storageFolder() const { return storage; }
+    /// The window pixel under a point of the stage, in game units.
+    [[nodiscard]] Point pixelsOf(Point stagePoint);
 
 private:
     void start();
     void stop();
     [[nodiscard]] std::shared_ptr<DisplayObject> findButton(std::string_view captionOrIcon);
-    [[nodiscard]] Point pixelsOf(Point stagePoint);
 
     MainConfig config;
     GameOptions options;

@@ -3,6 +3,9 @@
 #include "gameplay/basics/Ballanser.h"
 #include "gameplay/numbers/NumbersBallanser.h"
 #include "gameplay/numbers/NumbersPurchaser.h"
+#include "gameplay/numbers/NumbersWorld.h"
+#include "gameplay/visual/numbers/NumbersHUD.h"
+#include "gameplay/worlds/WorldHUD.h"
 #include "globals/controllers/CurrencyObject.h"
 
 namespace tally {
@@ -12,6 +15,10 @@ WorldsController::WorldsController() {
          .skins = {{.code = "905_standard", .folder = "905", .name = "TXID_NUMBERSKIN_CLASSIC", .numFiles = 1}},
          .isLockedByDefault = false,
          .defaultSkinId = 0,
+         .cls = World::factory<NumbersWorld>(),
+         .hudCLS = [](const std::shared_ptr<DisplayContainer>& layer, World& world) -> std::shared_ptr<WorldHUD> {
+             return WorldHUD::create<NumbersHUD>(layer, world);
+         },
          .purchCLS = [] { return std::shared_ptr<Purchaser>(std::make_shared<NumbersPurchaser>()); },
          .balCLS = [] { return std::shared_ptr<Ballanser>(Ballanser::create<NumbersBallanser>()); },
          .name = "TXID_WORLDNAME_NUMBERS",
