@@ -1,6 +1,7 @@
 // Atlas identity and its lazily made half-size copy.
 #include "platform/display/Atlas.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -15,16 +16,22 @@ Atlas::Atlas(std::string name, Bitmap pixels, double density)
       image(std::move(pixels)),
       pixelsPerUnit(std::isfinite(density) && density > 0 ? density : 1),
       uniqueId(nextAtlasId++) {
-    if (image.width() % 2 != 0 || image.height() % 2 != 0) {
-        image = image.paddedToEven();
+    constexpr int divisor = 1 << smallestLevel;
+    if (image.width() % divisor != 0 || image.height() % divisor != 0) {
+        image = image.paddedTo(divisor);
     }
 }
 
-const Bitmap& Atlas::halfSizePixels() const {
-    if (!halfImage) {
-        halfImage = std::make_unique<Bitmap>(image.halfSize());
+const Bitmap& Atlas::pixelsAtLevel(int level) const {
+    if (level <= 0) {
+        return image;
     }
-    return *halfImage;
+    level = std::min(level, smallestLevel);
+    auto& copy = smallerImages[level - 1];
+    if (!copy) {
+        copy = std::make_unique<Bitmap>(pixelsAtLevel(level - 1).halfSize());
+    }
+    return *copy;
 }
 
 } // namespace tally

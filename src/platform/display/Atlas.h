@@ -13,7 +13,10 @@ namespace tally {
 /// last texture cut from it is gone.
 class Atlas {
 public:
-    /// `density` is pixels per game unit. The picture is padded to even sides.
+    /// Smaller copies kept beside the picture: level 1 is half its size, level 2 a quarter.
+    static constexpr int smallestLevel = 2;
+
+    /// `density` is pixels per game unit. The picture is padded to sides that the smallest copy divides.
     Atlas(std::string name, Bitmap pixels, double density);
 
     [[nodiscard]] const std::string& name() const { return atlasName; }
@@ -21,15 +24,16 @@ public:
     /// Never the same for two atlases of one run, even when one takes the other's name.
     [[nodiscard]] std::uint64_t id() const { return uniqueId; }
     [[nodiscard]] const Bitmap& pixels() const { return image; }
-    /// Made on first use; small text drawn from it stays smooth where the full picture would shimmer.
-    [[nodiscard]] const Bitmap& halfSizePixels() const;
+    /// The picture at level 0, or a copy halved `level` times, made on first use: small text drawn from
+    /// a copy near its size on screen stays smooth where the full picture would shimmer.
+    [[nodiscard]] const Bitmap& pixelsAtLevel(int level) const;
 
 private:
     std::string atlasName;
     Bitmap image;
     double pixelsPerUnit;
     std::uint64_t uniqueId;
-    mutable std::unique_ptr<Bitmap> halfImage;
+    mutable std::unique_ptr<Bitmap> smallerImages[smallestLevel];
 };
 
 } // namespace tally

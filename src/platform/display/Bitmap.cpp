@@ -34,11 +34,12 @@ void Bitmap::setPixel(int x, int y, std::uint32_t rgba) {
     p[3] = static_cast<std::uint8_t>(rgba);
 }
 
-Bitmap Bitmap::paddedToEven() const {
-    if (pixelWidth % 2 == 0 && pixelHeight % 2 == 0) {
+Bitmap Bitmap::paddedTo(int multiple) const {
+    const auto grown = [multiple](int side) { return (side + multiple - 1) / multiple * multiple; };
+    if (multiple <= 1 || (grown(pixelWidth) == pixelWidth && grown(pixelHeight) == pixelHeight)) {
         return *this;
     }
-    Bitmap padded(pixelWidth + pixelWidth % 2, pixelHeight + pixelHeight % 2);
+    Bitmap padded(grown(pixelWidth), grown(pixelHeight));
     for (int y = 0; y < pixelHeight; ++y) {
         std::memcpy(padded.data() + static_cast<std::size_t>(y) * padded.pitch(),
                     data() + static_cast<std::size_t>(y) * pitch(), static_cast<std::size_t>(pitch()));

@@ -25,9 +25,9 @@ public:
     [[nodiscard]] std::uint32_t pixel(int x, int y) const;
     void setPixel(int x, int y, std::uint32_t rgba);
 
-    /// The same picture grown to even sides with transparent pixels, so that its half-size copy maps
-    /// texture coordinates exactly onto the same places.
-    [[nodiscard]] Bitmap paddedToEven() const;
+    /// The same picture grown with transparent pixels to sides that are multiples of `multiple`, so that
+    /// its smaller copies map texture coordinates exactly onto the same places.
+    [[nodiscard]] Bitmap paddedTo(int multiple) const;
 
     /// Half as wide and high (sides rounded up); each pixel the alpha-weighted mean of four, so that
     /// transparent neighbours leave no dark fringe.

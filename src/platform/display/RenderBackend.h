@@ -35,10 +35,10 @@ public:
 
     /// Starts a picture filled with one colour (0xRRGGBB).
     virtual void clear(std::uint32_t rgb) = 0;
-    /// Triangles of three indices into `vertices` each, blended over the picture. The atlas is uploaded
-    /// when first seen here, full or at half size, and forgotten once nothing else holds it.
-    virtual void drawTriangles(const std::shared_ptr<const Atlas>& atlas, bool halfSize,
-                               std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+    /// Triangles of three indices into `vertices` each, blended over the picture, sampling the atlas's
+    /// copy at `level`. The atlas is uploaded when first seen here, and forgotten once nothing else holds it.
+    virtual void drawTriangles(const std::shared_ptr<const Atlas>& atlas, int level, std::span<const Vertex> vertices,
+                               std::span<const int> indices) = 0;
     /// The picture drawn since clear(), before it is shown.
     [[nodiscard]] virtual Bitmap readPixels() = 0;
     /// Shows the picture.

@@ -13,9 +13,17 @@ namespace tally {
 
 namespace {
 
-/// Past this many texels a screen pixel, the half-size copy is sampled: without mipmaps, the full picture
-/// would drop texels and thin strokes would shimmer.
-constexpr double halfSizeFromTexelsPerPixel = 2.0;
+/// The atlas copy to sample: each level halves the picture, and one is taken as soon as it still has at
+/// least a texel a screen pixel. Without mipmaps, a picture shrunk further drops texels and thin strokes
+/// shimmer.
+int levelFor(double texelsPerPixel) {
+    int level = 0;
+    while (level < Atlas::smallestLevel && texelsPerPixel >= 2.0) {
+        texelsPerPixel /= 2;
+        ++level;
+    }
+    return level;
+}
 
 std::uint8_t channel(std::uint32_t rgb, int shift) {
     return static_cast<std::uint8_t>((rgb >> shift) & 0xFF);
@@ -107,12 +115,12 @@ void Renderer::collectImage(const Image& image, const Matrix& toPixels, double a
     const auto& atlas = texture->atlas;
     const double density = atlas->density();
     const double pixelsPerUnit = std::sqrt(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
-    const bool halfSize = pixelsPerUnit > 0 && density / pixelsPerUnit >= halfSizeFromTexelsPerPixel;
+    const int level = pixelsPerUnit > 0 ? levelFor(density / pixelsPerUnit) : 0;
     const Rect frame = texture->frame;
 
     const auto& grid = image.scale9Grid();
     if (!grid) {
-        addQuad(atlas, halfSize, toPixels, {0, 0, image.nativeWidth(), image.nativeHeight()},
+        addQuad(atlas, level, toPixels, {0, 0, image.nativeWidth(), image.nativeHeight()},
                 {frame.x, frame.y, frame.right(), frame.bottom()}, image.color(), alpha);
         return;
     }
@@ -127,14 +135,14 @@ void Renderer::collectImage(const Image& image, const Matrix& toPixels, double a
             const Edges local{across.local[column], down.local[row], across.local[column + 1], down.local[row + 1]};
             const Edges texels{across.texel[column], down.texel[row], across.texel[column + 1], down.texel[row + 1]};
             if (local.right > local.left && local.bottom > local.top) {
-                addQuad(atlas, halfSize, toPixels, local, texels, image.color(), alpha);
+                addQuad(atlas, level, toPixels, local, texels, image.color(), alpha);
             }
         }
     }
 }
 
-void Renderer::addQuad(const std::shared_ptr<const Atlas>& atlas, bool halfSize, const Matrix& toPixels,
-                       const Edges& local, const Edges& texels, std::uint32_t rgb, double alpha) {
+void Renderer::addQuad(const std::shared_ptr<const Atlas>& atlas, int level, const Matrix& toPixels, const Edges& local,
+                       const Edges& texels, std::uint32_t rgb, double alpha) {
     const Point corners[] = {toPixels.apply({local.left, local.top}), toPixels.apply({local.right, local.top}),
                              toPixels.apply({local.right, local.bottom}), toPixels.apply({local.left, local.bottom})};
     // A position that went wrong (NaN, or far beyond any screen) would make the graphics driver round
@@ -146,9 +154,9 @@ void Renderer::addQuad(const std::shared_ptr<const Atlas>& atlas, bool halfSize,
         }
     }
     const bool continuesBatch = !batches.empty() && batches.back().atlas->id() == atlas->id() &&
-                                batches.back().halfSize == halfSize && batches.back().vertexCount + 4 <= maxVertices;
+                                batches.back().level == level && batches.back().vertexCount + 4 <= maxVertices;
     if (!continuesBatch) {
-        batches.push_back({atlas, halfSize, static_cast<int>(vertices.size()), 0});
+        batches.push_back({atlas, level, static_cast<int>(vertices.size()), 0});
     }
     batches.back().vertexCount += 4;
 
@@ -174,7 +182,7 @@ void Renderer::draw(std::uint32_t clearColor) {
             const int base = static_cast<int>(indices.size() / 6 * 4);
             indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
-        backend.drawTriangles(batch.atlas, batch.halfSize,
+        backend.drawTriangles(batch.atlas, batch.level,
                               std::span(vertices).subspan(static_cast<std::size_t>(batch.firstVertex),
                                                           static_cast<std::size_t>(batch.vertexCount)),
                               std::span(indices).first(quads * 6));

@@ -34,12 +34,12 @@ public:
 private:
     struct Batch {
         std::shared_ptr<const Atlas> atlas;
-        bool halfSize = false;
+        int level = 0;
         int firstVertex = 0;
         int vertexCount = 0;
 
         friend bool operator==(const Batch& left, const Batch& right) {
-            return left.atlas->id() == right.atlas->id() && left.halfSize == right.halfSize &&
+            return left.atlas->id() == right.atlas->id() && left.level == right.level &&
                    left.firstVertex == right.firstVertex && left.vertexCount == right.vertexCount;
         }
     };
@@ -53,7 +53,7 @@ private:
         double right = 0;
         double bottom = 0;
     };
-    void addQuad(const std::shared_ptr<const Atlas>& atlas, bool halfSize, const Matrix& toPixels, const Edges& local,
+    void addQuad(const std::shared_ptr<const Atlas>& atlas, int level, const Matrix& toPixels, const Edges& local,
                  const Edges& texels, std::uint32_t rgb, double alpha);
     void draw(std::uint32_t clearColor);
 

@@ -34,8 +34,7 @@ static_assert(sizeof(SDL_Color) == 4 && offsetof(Vertex, green) == offsetof(Vert
 struct SdlRenderBackend::Resources {
     struct Upload {
         std::weak_ptr<const Atlas> atlas;
-        TextureHandle full;
-        TextureHandle half;
+        TextureHandle levels[Atlas::smallestLevel + 1];
         bool failed = false;
     };
 
@@ -48,14 +47,15 @@ struct SdlRenderBackend::Resources {
     bool snapsToPixels = false;
     std::vector<Vertex> snapped;
 
-    SDL_Texture* textureFor(const std::shared_ptr<const Atlas>& atlas, bool halfSize) {
+    SDL_Texture* textureFor(const std::shared_ptr<const Atlas>& atlas, int level) {
         // Uploads of atlases that are gone are dropped here, so their memory does not wait for the end.
         std::erase_if(uploads, [](const auto& entry) { return entry.second.atlas.expired(); });
         Upload& upload = uploads[atlas->id()];
         upload.atlas = atlas;
-        TextureHandle& handle = halfSize ? upload.half : upload.full;
+        level = std::clamp(level, 0, Atlas::smallestLevel);
+        TextureHandle& handle = upload.levels[level];
         if (!handle && !upload.failed) {
-            handle = upload_(halfSize ? atlas->halfSizePixels() : atlas->pixels());
+            handle = upload_(atlas->pixelsAtLevel(level));
             upload.failed = !handle;
             if (!handle) {
                 SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "atlas %s not uploaded: %s", atlas->name().c_str(),
@@ -155,12 +155,12 @@ void SdlRenderBackend::clear(std::uint32_t rgb) {
     SDL_RenderClear(resources->renderer.get());
 }
 
-void SdlRenderBackend::drawTriangles(const std::shared_ptr<const Atlas>& atlas, bool halfSize,
+void SdlRenderBackend::drawTriangles(const std::shared_ptr<const Atlas>& atlas, int level,
                                      std::span<const Vertex> vertices, std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) {
         return;
     }
-    SDL_Texture* texture = resources->textureFor(atlas, halfSize);
+    SDL_Texture* texture = resources->textureFor(atlas, level);
     if (!texture) {
         return;
     }

@@ -29,7 +29,7 @@ public:
     [[nodiscard]] int outputWidth() const override;
     [[nodiscard]] int outputHeight() const override;
     void clear(std::uint32_t rgb) override;
-    void drawTriangles(const std::shared_ptr<const Atlas>& atlas, bool halfSize, std::span<const Vertex> vertices,
+    void drawTriangles(const std::shared_ptr<const Atlas>& atlas, int level, std::span<const Vertex> vertices,
                        std::span<const int> indices) override;
     [[nodiscard]] Bitmap readPixels() override;
     void present() override;

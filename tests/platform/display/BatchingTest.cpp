@@ -16,7 +16,7 @@ class RecordingBackend final : public RenderBackend {
 public:
     struct Call {
         std::uint64_t atlasId;
-        bool halfSize;
+        int level;
         int vertices;
     };
     std::vector<Call> calls;
@@ -26,10 +26,10 @@ public:
     int outputWidth() const override { return 100; }
     int outputHeight() const override { return 100; }
     void clear(std::uint32_t) override { calls.clear(); }
-    void drawTriangles(const std::shared_ptr<const Atlas>& atlas, bool halfSize, std::span<const Vertex> vertices,
+    void drawTriangles(const std::shared_ptr<const Atlas>& atlas, int level, std::span<const Vertex> vertices,
                        std::span<const int> indices) override {
         EXPECT_EQ(indices.size(), vertices.size() / 4 * 6);
-        calls.push_back({atlas->id(), halfSize, static_cast<int>(vertices.size())});
+        calls.push_back({atlas->id(), level, static_cast<int>(vertices.size())});
     }
     Bitmap readPixels() override { return {}; }
     void present() override {
@@ -91,17 +91,26 @@ TEST_F(BatchingTest, AnUnchangedFrameShowsNothingNew) {
     EXPECT_EQ(backend.presents, 4);
 }
 
-TEST_F(BatchingTest, SmallOnScreenArtSamplesTheHalfSizeCopy) {
+TEST_F(BatchingTest, SmallOnScreenArtSamplesASmallerCopyOfItsAtlas) {
     auto image = add(first);
-    display.stage().setStageSize(400, 400); // four units a pixel: the atlas's texels shrink fourfold
-    display.frame(0.016);
-    ASSERT_EQ(backend.calls.size(), 1U);
-    EXPECT_TRUE(backend.calls[0].halfSize);
+    display.stage().setStageSize(400, 400); // four units a pixel, so at scale 1 four texels meet in a pixel
+    struct Case {
+        double scale;
+        int level;
+    };
+    for (const Case c : {Case{1, 2}, Case{1.5, 1}, Case{2.5, 0}, Case{0.25, 2}, Case{4, 0}}) {
+        image->setScale(c.scale);
+        display.frame(0.016);
+        ASSERT_EQ(backend.calls.size(), 1U);
+        EXPECT_EQ(backend.calls[0].level, c.level) << "at scale " << c.scale;
+    }
+    EXPECT_EQ(first->pixelsAtLevel(1).width(), 4);
+    EXPECT_EQ(first->pixelsAtLevel(2).width(), 2);
 
-    image->setScale(4);
-    display.frame(0.016);
-    EXPECT_FALSE(backend.calls[0].halfSize);
-    EXPECT_EQ(first->halfSizePixels().width(), 4);
+    // Padded so that every copy halves exactly.
+    const Atlas odd("odd", Bitmap(5, 3), 1.0);
+    EXPECT_EQ(odd.pixels().width(), 8);
+    EXPECT_EQ(odd.pixels().height(), 4);
 }
 
 TEST_F(BatchingTest, AStoppedDisplayListNeitherTellsOfFramesNorDraws) {

@@ -13,7 +13,7 @@ public:
     int outputWidth() const override { return 200; }
     int outputHeight() const override { return 100; }
     void clear(std::uint32_t) override {}
-    void drawTriangles(const std::shared_ptr<const Atlas>&, bool, std::span<const Vertex>,
+    void drawTriangles(const std::shared_ptr<const Atlas>&, int, std::span<const Vertex>,
                        std::span<const int>) override {}
     Bitmap readPixels() override { return {}; }
     void present() override {}
