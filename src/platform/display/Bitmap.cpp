@@ -52,6 +52,7 @@ Bitmap Bitmap::halfSize() const {
     for (int y = 0; y < half.pixelHeight; ++y) {
         for (int x = 0; x < half.pixelWidth; ++x) {
             unsigned red = 0, green = 0, blue = 0, alpha = 0;
+            unsigned plainRed = 0, plainGreen = 0, plainBlue = 0;
             for (int dy = 0; dy < 2; ++dy) {
                 for (int dx = 0; dx < 2; ++dx) {
                     const std::uint32_t p = pixel(2 * x + dx, 2 * y + dy);
@@ -60,9 +61,16 @@ Bitmap Bitmap::halfSize() const {
                     green += ((p >> 16) & 0xFF) * a;
                     blue += ((p >> 8) & 0xFF) * a;
                     alpha += a;
+                    plainRed += p >> 24;
+                    plainGreen += (p >> 16) & 0xFF;
+                    plainBlue += (p >> 8) & 0xFF;
                 }
             }
             if (alpha == 0) {
+                // Fully clear, but the colour stays: art bleeds its colour into the clear pixels around a
+                // frame, so that filtering at its edge blends towards that colour and not towards black.
+                half.setPixel(
+                    x, y, (((plainRed + 2) / 4) << 24) | (((plainGreen + 2) / 4) << 16) | (((plainBlue + 2) / 4) << 8));
                 continue;
             }
             const auto mean = [alpha](unsigned weighted) { return (weighted + alpha / 2) / alpha; };

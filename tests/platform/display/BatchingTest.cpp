@@ -107,6 +107,16 @@ TEST_F(BatchingTest, SmallOnScreenArtSamplesASmallerCopyOfItsAtlas) {
     EXPECT_EQ(first->pixelsAtLevel(1).width(), 4);
     EXPECT_EQ(first->pixelsAtLevel(2).width(), 2);
 
+    // Colour counts by its cover, and clear pixels keep the colour that the art bled into them.
+    Bitmap edge(4, 2);
+    edge.setPixel(0, 0, 0xFF0000FF);
+    edge.setPixel(1, 0, 0x0000FF00);
+    edge.setPixel(2, 0, 0x00FF0000);
+    edge.setPixel(3, 0, 0x00FF0000);
+    const Bitmap half = edge.halfSize();
+    EXPECT_EQ(half.pixel(0, 0), 0xFF000040U);
+    EXPECT_EQ(half.pixel(1, 0), 0x00800000U);
+
     // Padded so that every copy halves exactly.
     const Atlas odd("odd", Bitmap(5, 3), 1.0);
     EXPECT_EQ(odd.pixels().width(), 8);
