@@ -89,6 +89,10 @@ World::World(const WorldCatalogueEntry& record, std::shared_ptr<DisplayContainer
         account.setIntParamOfName("numSessionsAgoLastUMPResetWasCalled", numSessionsAgoLastUMPResetWasCalled);
     }
     rewards = std::make_unique<WorldRewards>(*this);
+    rewards->hooks.todoWaitingTime = [this] { return discoveryController->getCurrentWaitingTime(); };
+    rewards->hooks.decreaseTodoWaitingTime = [this](double seconds) {
+        discoveryController->decreaseWaitingTime(seconds);
+    };
 
     currentState = std::make_shared<NormalState>(*this);
 }

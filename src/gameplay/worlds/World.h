@@ -35,6 +35,7 @@ class Purchaser;
 class SavedWorldParamsController;
 class TimeFlowController;
 class TimedBonusesController;
+class TodoItem;
 class TriggerController;
 class TutController;
 class WorldHUD;
@@ -162,6 +163,7 @@ public:
     virtual int loadParamsControllersFromAr(const SaveArray& ar, int index);
     virtual void makeNormalFrameStep();
     virtual void doSomethingEverySecond();
+    /// Chooses a template and launches a quest from it; a world without quests leaves this empty.
     virtual void generateNewTodoTask() {}
     [[nodiscard]] virtual std::int32_t findVecIdWhereClassIsStored(const WorldObjectClass& /*cls*/) const { return -1; }
     virtual void react2StartTimeSpeeding(double /*startTime*/) {}
@@ -182,6 +184,11 @@ public:
     [[nodiscard]] virtual std::string buildStringConfirmation2UnlockAnotherWorld(std::int32_t /*worldId*/) const {
         return {};
     }
+
+    // Entries of the quest and artifact pages.
+    /// Discards an obsolete quest at once, any other once the player has agreed.
+    void try2ReplaceItem(const std::shared_ptr<TodoItem>& item);
+    void getReward4TodoItemCompletion(const TodoItem& item);
 
     // Loading.
     /// Loads the stored world of the world's slot, with the load-attempt guard set until it finishes.

@@ -1,0 +1,34 @@
+// The world's entries to its to-do quests and artifacts, for the pages that show them.
+#include "gameplay/worlds/World.h"
+#include "gameplay/worlds/service/DiscoveryController.h"
+
+namespace tally {
+
+void World::try2ReplaceItem(const std::shared_ptr<TodoItem>& item) {
+    if (!item) {
+        return;
+    }
+    if (item->isObsolete) {
+        discoveryController->removeItem(*item);
+        return;
+    }
+    const std::weak_ptr<World> self = weak_from_this();
+    const std::weak_ptr<TodoItem> quest = item;
+    showMessage({.caption = "This task will be replaced",
+                 .text = "Do you really want to replace this task?",
+                 .answers = {"Yes", "No"},
+                 .effects = {[self, quest] {
+                                 const auto world = self.lock();
+                                 const auto asked = quest.lock();
+                                 if (world && asked) {
+                                     world->discoveryController->removeItem(*asked);
+                                 }
+                             },
+                             {}}});
+}
+
+void World::getReward4TodoItemCompletion(const TodoItem& item) {
+    discoveryController->fixItemCompletion(item);
+}
+
+} // namespace tally
