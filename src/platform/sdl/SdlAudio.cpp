@@ -13,15 +13,15 @@ namespace {
 
 constexpr int mixingChannels = 16;
 
+struct ChunkDeleter {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+};
+
+/// Without an audio device the chunk is empty and the sound plays silence.
 class MixerSound final : public Sound {
 public:
     MixerSound(std::string name, Mix_Chunk* chunk) : Sound(std::move(name)), chunk(chunk) {}
-    ~MixerSound() override {
-        if (chunk) {
-            Mix_FreeChunk(chunk);
-        }
-    }
-    Mix_Chunk* const chunk;
+    const std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
 };
 
 } // namespace
@@ -68,7 +68,7 @@ void SdlAudio::play(const Sound& sound, double volume, double pan) {
     if (!opened || !mixed || !mixed->chunk) {
         return;
     }
-    const int channel = Mix_PlayChannel(-1, mixed->chunk, 0);
+    const int channel = Mix_PlayChannel(-1, mixed->chunk.get(), 0);
     if (channel < 0) {
         return; // every channel busy: a click more or less is not missed
     }

@@ -9,20 +9,20 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height)
     : window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
     if (window) {
-        SDL_SetWindowMinimumSize(window, 160, 120);
+        SDL_SetWindowMinimumSize(window.get(), 160, 120);
     }
 }
 
-SdlWindow::~SdlWindow() {
-    if (window) {
-        SDL_DestroyWindow(window);
-    }
+void SdlWindow::Destroy::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
 }
+
+SdlWindow::~SdlWindow() = default;
 
 Point SdlWindow::pixelsPerPoint() const {
     int pointWidth = 0, pointHeight = 0, pixelsWide = 0, pixelsHigh = 0;
-    SDL_GetWindowSize(window, &pointWidth, &pointHeight);
-    SDL_GetWindowSizeInPixels(window, &pixelsWide, &pixelsHigh);
+    SDL_GetWindowSize(window.get(), &pointWidth, &pointHeight);
+    SDL_GetWindowSizeInPixels(window.get(), &pixelsWide, &pixelsHigh);
     // A minimised window may report 0 points: then a point is a pixel, and nothing divides by 0.
     return {pointWidth > 0 ? static_cast<double>(pixelsWide) / pointWidth : 1.0,
             pointHeight > 0 ? static_cast<double>(pixelsHigh) / pointHeight : 1.0};
@@ -37,34 +37,34 @@ void SdlWindow::setIcon(const Bitmap& picture) {
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.data()), picture.width(), picture.height(),
                                            32, picture.pitch(), SDL_PIXELFORMAT_RGBA32);
     if (surface) {
-        SDL_SetWindowIcon(window, surface);
+        SDL_SetWindowIcon(window.get(), surface);
         SDL_FreeSurface(surface);
     }
 }
 
 int SdlWindow::pixelWidth() const {
     int width = 0;
-    SDL_GetWindowSizeInPixels(window, &width, nullptr);
+    SDL_GetWindowSizeInPixels(window.get(), &width, nullptr);
     return width;
 }
 
 int SdlWindow::pixelHeight() const {
     int height = 0;
-    SDL_GetWindowSizeInPixels(window, nullptr, &height);
+    SDL_GetWindowSizeInPixels(window.get(), nullptr, &height);
     return height;
 }
 
 bool SdlWindow::isFullScreen() const {
-    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void SdlWindow::setFullScreen(bool fullScreen) {
-    SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowFullscreen(window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 ScreenInfo SdlWindow::screen() const {
     ScreenInfo info;
-    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    const int display = std::max(SDL_GetWindowDisplayIndex(window.get()), 0);
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(display, &mode) == 0) {
         info.width = mode.w;

@@ -4,6 +4,7 @@
 #include "platform/device/Window.h"
 #include "platform/display/Bitmap.h"
 
+#include <memory>
 #include <string>
 
 struct SDL_Window;
@@ -19,7 +20,7 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     [[nodiscard]] bool isOpen() const { return window != nullptr; }
-    [[nodiscard]] SDL_Window* handle() const { return window; }
+    [[nodiscard]] SDL_Window* handle() const { return window.get(); }
     /// Pixels of the picture per point of the window's size, which mouse positions are given in.
     [[nodiscard]] Point pixelsPerPoint() const;
     /// The picture that the system shows for the window in its task bar and title.
@@ -32,7 +33,10 @@ public:
     [[nodiscard]] ScreenInfo screen() const override;
 
 private:
-    SDL_Window* window = nullptr;
+    struct Destroy {
+        void operator()(SDL_Window* window) const;
+    };
+    std::unique_ptr<SDL_Window, Destroy> window;
 };
 
 } // namespace tally
