@@ -17,6 +17,7 @@
 #include "gui/MainHUD.h"
 #include "gui/elements/Console.h"
 #include "gui/pages/GDPRPage.h"
+#include "gui/pages/NewsPage.h"
 #include "gui/pages/PreStartPage.h"
 #include "platform/device/Device.h"
 #include "platform/display/DisplayList.h"
@@ -96,7 +97,7 @@ void NewGameScreen::construct() {
         .hasOpenPageOrMessage = [] { return MainHUD::hud->hasOpenPage() || MainHUD::hud->hasOpenMessage(); },
         .workingSkinCode = [] { return Assets::workingSkinCode(); },
         .hasNewNews = [this] { return controllers.newsController->hasNewNews(); },
-        .openNewsPage = {},
+        .openNewsPage = [] { MainHUD::hud->showPageOfClass<NewsPage>({}, MainHUD::forgetStack); },
         .showRateGameRequest =
             [this] {
                 if (auto* performer = MenuCommandsPerformer::self) {

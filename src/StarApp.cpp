@@ -14,6 +14,8 @@
 #include "globals/Translator.h"
 #include "gui/GuiEnvironment.h"
 #include "gui/MainHUD.h"
+#include "gui/pages/CreditsPage.h"
+#include "gui/pages/KeyboardPanel.h"
 #include "managers/ExternalTranslationsManager.h"
 #include "managers/MyPool.h"
 #include "managers/SoundPlayer.h"
@@ -200,9 +202,17 @@ void StarApp::onAssetsLoadComplete() {
         .log = main.log(),
         .random = main.random(),
         .showMessage = [](MessageRequest request) { showMessageRequest(std::move(request)); },
-        .showKeyboard = {},
+        .showKeyboard =
+            [](KeyboardRequest request) {
+                PageParams params;
+                params.caption = std::move(request.caption);
+                params.text = std::move(request.text);
+                params.maxStringLength = request.maxLength;
+                params.onComplete = std::move(request.onDone);
+                MainHUD::hud->showPageOfClass<KeyboardPanel>(std::move(params), MainHUD::forgetStack);
+            },
         .captureScreen = [&device] { return device.display().drawToBitmap(); },
-        .showCredits = {},
+        .showCredits = [] { MainHUD::hud->showPageOfClass<CreditsPage>({}, MainHUD::forgetStack); },
         .globalGameName = "Game",
         .currentWorldNameId = []() -> std::optional<std::string> {
             const auto* screen = NewGameScreen::screen;

@@ -81,8 +81,9 @@ GameDriver::~GameDriver() {
 
 void GameDriver::start() {
     random = std::make_unique<Random>(options.seed);
-    fileAccess = std::make_unique<Files>(
-        DataFolders{.application = DataFolders::ofThisProgram().application, .storage = storage});
+    fileAccess = std::make_unique<Files>(DataFolders{
+        .application = options.application.empty() ? DataFolders::ofThisProgram().application : options.application,
+        .storage = storage});
     scriptedDevice = std::make_unique<ScriptedDevice>(options.width, options.height);
     auto& loop = scriptedDevice->eventLoop();
     scriptedAnalytics = std::make_shared<ScriptedAnalytics>();

@@ -26,11 +26,13 @@ class Main;
 
 namespace testing {
 
-/// The window in pixels, and the seed of the game's chance.
+/// The window in pixels, the seed of the game's chance and where the program lies.
 struct GameOptions {
     int width = 1280;
     int height = 960;
     std::uint64_t seed = 1;
+    /// The program's folder, holding "data/" and "mods/"; empty for the one beside the test program.
+    std::filesystem::path application;
 };
 
 class GameDriver {

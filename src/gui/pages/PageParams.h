@@ -28,6 +28,8 @@ struct PageParams {
     std::function<void(const std::string&)> onComplete;
     std::function<void(const std::string&)> callback;
     std::vector<std::string> langCodes;
+    /// Key rows of the on-screen keyboard, one key per character; empty gives its default rows.
+    std::vector<std::string> keysAr;
 };
 
 /// A page class: its name (which also names it in analytics) and how to make one.

@@ -14,6 +14,7 @@
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/pages/LanguageSelectionPage.h"
+#include "gui/pages/ModsSelectionPage.h"
 #include "gui/text/MultilangTextField.h"
 #include "gui/text/ShadowedTextField.h"
 #include "managers/SoundPlayer.h"
@@ -114,7 +115,11 @@ void PreStartPage::build() {
             performer->openLinkByCode("moreGames");
         }
     });
-    modsButton = Routines::buildBitBtn("TXID_CAP_MODS", -1, this);
+    modsButton = Routines::buildBitBtn("TXID_CAP_MODS", -1, this, [this](BasicButton&) {
+        PageParams params;
+        params.callerStartPage = std::static_pointer_cast<InterfacePage>(shared_from_this());
+        MainHUD::hud->showPageOfClass<ModsSelectionPage>(std::move(params), MainHUD::forgetStack);
+    });
     modLine = shadowedLine(*this, "", TextAlign::center, false);
     quitButton =
         Routines::buildBitBtn("TXID_CAP_EXIT", -1, this, [](BasicButton&) { Main::self->exitNativeApplication(); });

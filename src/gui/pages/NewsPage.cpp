@@ -1,0 +1,172 @@
+#include "gui/pages/NewsPage.h"
+
+#include "Main.h"
+#include "NewGameScreen.h"
+#include "Routines.h"
+#include "globals/MenuCommandsPerformer.h"
+#include "globals/Translator.h"
+#include "globals/controllers/NewsController.h"
+#include "gui/buttons/BitBtn.h"
+#include "gui/buttons/SmallButton.h"
+#include "gui/elements/NinePartsBgd.h"
+#include "gui/text/MultilangTextField.h"
+#include "platform/device/Input.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tally {
+namespace {
+
+constexpr double panelAlpha = 0.8;
+constexpr double pageTop = 120;
+constexpr double sideMargin = 140;
+constexpr double titleTop = 220;
+constexpr double arrowsX = 200;
+constexpr double arrowsY = 80;
+constexpr double arrowWidth = 60;
+constexpr int nextIcon = 9;
+constexpr int previousIcon = 10;
+/// The least width an answer button needs beside its neighbours.
+constexpr double answerRoom = 300;
+
+std::string inLanguage(const PhraseRow& row) {
+    return Translator::translator ? Translator::translator->selectPhraseOfLanguage(row) : std::string();
+}
+
+} // namespace
+
+NewsPage::NewsPage() {
+    width = sizeWidth;
+    bgd = std::make_shared<NinePartsBgd>();
+    bgd->setAlpha(panelAlpha);
+    addChild(bgd);
+    closeBtn = std::make_shared<SmallButton>(0);
+    closeBtn->setIconByCode("close");
+    closeBtn->registerOnUpFunction([this](BasicButton&) { hide(); });
+    addChild(closeBtn);
+    cap = MultilangTextField::create("TXID_CAP_NEWS", {.y = 40,
+                                                       .maxWidth = static_cast<int>(sizeWidth),
+                                                       .maxLines = 7,
+                                                       .tint = 0xFFFFFF,
+                                                       .wrapMode = WrapMode::scale,
+                                                       .needsImmediateChangeOnLangChange = true});
+    addChild(cap);
+    // The maker's texts come in every language already; they hold no translation ids.
+    newsCap = MultilangTextField::create("", {.y = static_cast<int>(titleTop),
+                                              .maxWidth = static_cast<int>(width - 20),
+                                              .tint = 0xFFFFFF,
+                                              .isTranslatable = false});
+    addChild(newsCap);
+    newsText = MultilangTextField::create(
+        "", {.y = 320, .maxWidth = static_cast<int>(width - 20), .tint = 0xFFFFFF, .isTranslatable = false});
+    addChild(newsText);
+    const auto arrow = [this](int icon, double x, auto step) {
+        auto button = Routines::buildBitBtn("", icon, this, [this, step](BasicButton&) {
+            if (auto* news = feed()) {
+                showNewsFromObject((news->*step)());
+            }
+        });
+        button->setBaseWidth(arrowWidth);
+        button->setIconTextMode(IconTextMode::icon);
+        button->setPosition(x, arrowsY);
+        return button;
+    };
+    nxtBtn = arrow(nextIcon, arrowsX, &NewsController::getNextNews);
+    prevBtn = arrow(previousIcon, -arrowsX, &NewsController::getPrevNews);
+    alignOnScreen();
+}
+
+NewsController* NewsPage::feed() {
+    auto* screen = NewGameScreen::screen;
+    return screen ? screen->controllers.newsController.get() : nullptr;
+}
+
+void NewsPage::show(const PageParams& paramsOb) {
+    InterfacePage::show(paramsOb);
+    if (auto* news = feed()) {
+        showNewsFromObject(news->getCurrentNewsObject());
+    }
+}
+
+void NewsPage::alignOnScreen() {
+    InterfacePage::alignOnScreen();
+    const auto& sizes = Main::self->sizeManager;
+    setPosition(sizes.gameWidth / 2.0, pageTop + sizes.topMenuDelta);
+    // The whole screen's width, not the content column: a news text reads better in long lines.
+    width = sizes.gameWidth - sideMargin;
+    closeBtn->setPosition(width / 2 - 50, 0);
+    newsCap->setMaxTextWidth(width - 20);
+    newsText->setMaxTextWidth(width - 20);
+    placeContent();
+    if (auto* news = feed()) {
+        showNewsFromObject(news->getCurrentNewsObject());
+    }
+}
+
+void NewsPage::showNewsFromObject(const NewsItem* item) {
+    if (item == nullptr) {
+        return;
+    }
+    newsCap->showText(inLanguage(item->caption));
+    newsText->showText(inLanguage(item->message));
+    ansActions.clear();
+    for (const auto& button : ansBtns) {
+        button->setVisible(false);
+    }
+    for (std::size_t index = 0; index < item->answers.size(); ++index) {
+        const auto& answer = item->answers[index];
+        ansActions.push_back(answer.link);
+        if (index == ansBtns.size()) {
+            auto button = Routines::buildBitBtn(
+                "", -1, this, [this](BasicButton& pressed) { onAnswer(static_cast<std::size_t>(pressed.numVal)); });
+            button->removeCaptionsFromTranslatableList();
+            button->numVal = static_cast<std::int32_t>(index);
+            ansBtns.push_back(button);
+        }
+        ansBtns[index]->setCaption(inLanguage(answer.text));
+        ansBtns[index]->setVisible(true);
+    }
+    placeContent();
+}
+
+void NewsPage::placeContent() {
+    newsText->setPosition(0, newsCap->y() + newsCap->getTextHeight() + 30);
+    const double answersTop = newsText->y() + newsText->getTextHeight() + 50;
+    const auto count = ansActions.size();
+    const std::size_t perRow = std::max<std::size_t>(1, static_cast<std::size_t>(std::floor(width / answerRoom)));
+    const std::size_t rows = (count + perRow - 1) / perRow;
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::size_t row = index / perRow;
+        const std::size_t column = index % perRow;
+        const std::size_t inRow = row + 1 == rows ? count - perRow * (rows - 1) : perRow;
+        const double pitch = width / static_cast<double>(inRow + 1);
+        ansBtns[index]->setPosition((static_cast<double>(column) - static_cast<double>(inRow - 1) / 2) * pitch,
+                                    answersTop + static_cast<double>(row) * rowPitch);
+    }
+    const double lastRow = rows > 0 ? static_cast<double>(rows - 1) : 0;
+    bgd->setDims(width, answersTop + 50 + lastRow * rowPitch);
+}
+
+void NewsPage::onAnswer(std::size_t index) const {
+    if (index >= ansActions.size() || !ansActions[index]) {
+        return;
+    }
+    // The menu commands open only web and mail addresses, whatever the news document holds.
+    if (auto* performer = MenuCommandsPerformer::self) {
+        performer->openLink(*ansActions[index]);
+    }
+}
+
+bool NewsPage::handleKeyboardEvent(const KeyEvent& e) {
+    if (!isVisible() || !closeBtn->isVisible()) {
+        return false;
+    }
+    if (e.keyCode == KeyCode::back || e.keyCode == KeyCode::escape) {
+        hide(true);
+        return true;
+    }
+    return false;
+}
+
+} // namespace tally

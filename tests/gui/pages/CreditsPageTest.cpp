@@ -1,0 +1,81 @@
+#include "gui/pages/CreditsPage.h"
+
+#include "Main.h"
+#include "gui/MainHUD.h"
+#include "gui/buttons/BitBtn.h"
+#include "gui/text/MultilangTextField.h"
+#include "platform/device/Input.h"
+#include "support/GameDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace tally {
+namespace {
+
+using testing::GameDriver;
+
+TEST(CreditsText, ListsOnlyTheNamesThereAreAndTheModAuthorLast) {
+    const CreditsLists none{};
+    EXPECT_EQ(CreditsPage::composeCreditsText(none, std::nullopt), "TXID_MSGCAP_CREDITSAUTHORS\n");
+
+    const CreditsLists all{
+        .specialThanks = {"a", "b", "c"}, .translatorThanks = {"t"}, .soundThanks = {"s1", "s2"}, .soundSite = "site"};
+    EXPECT_EQ(CreditsPage::composeCreditsText(all, std::nullopt), "TXID_MSGCAP_CREDITSAUTHORS\n"
+                                                                  "\nTXID_MSGCAP_CREDITSTHANKSSPECIAL: a, b, c"
+                                                                  "\nTXID_MSGCAP_CREDITSTHANKSTRANSLATORS: t"
+                                                                  "\nTXID_MSGCAP_CREDITSTHANKSSOUNDS: s1, s2 (site)");
+
+    const CreditsLists translatorsOnly{.translatorThanks = {"t1", "t2"}};
+    EXPECT_EQ(CreditsPage::composeCreditsText(translatorsOnly, std::string("maker")),
+              "TXID_MSGCAP_CREDITSAUTHORS\n"
+              "\nTXID_MSGCAP_CREDITSTHANKSTRANSLATORS: t1, t2"
+              "\n\nTXID_MSGCAP_MODAUTHOR: maker");
+}
+
+TEST(CreditsFitting, ShrinksToFewerLinesOnlyWhenTheTextWouldPassTheRoom) {
+    struct Case {
+        double textHeight;
+        int lines;
+        double gameHeight;
+        double expectedBottom;
+        int expectedLimit;
+    };
+    // The page stands at 50 and its text at 80, so the room is the game height less 100.
+    for (const auto& c : std::vector<Case>{
+             {300, 6, 960, 430, -1},
+             {730, 15, 960, 860, -1},
+             {1000, 20, 960, 860, 17},
+             {1000, 20, 1707, 1130, -1},
+             {200, 4, 200, 100, 1},
+         }) {
+        SCOPED_TRACE(c.textHeight);
+        const auto fit = CreditsPage::fitText(80, c.textHeight, c.lines, c.gameHeight, 50);
+        EXPECT_EQ(fit.bottom, c.expectedBottom);
+        EXPECT_EQ(fit.lineLimit, c.expectedLimit);
+    }
+}
+
+TEST(CreditsPageInGame, OpensFromTheStartPageAndEveryCloseOnlyCloses) {
+    GameDriver game({.platformGroup = "PC"});
+    game.press("TXID_CAP_CREDITS");
+    auto page = std::static_pointer_cast<CreditsPage>(MainHUD::hud->getPageOfClass(PageClass::of<CreditsPage>()));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_NE(page->text().getCurrentText().find("Special thanks: SDL2, SDL2_image"), std::string::npos);
+    EXPECT_EQ(page->text().getCurrentText().find("TXID_"), std::string::npos);
+
+    game.press("TXID_MSGANS_CONTACT");
+    ASSERT_EQ(game.device().scriptedBrowser.opened.size(), 1U);
+    EXPECT_EQ(game.device().scriptedBrowser.opened.front(), game.main().config.addresses.contactPage);
+
+    // Back closes the credits without reopening anything, and is taken.
+    EXPECT_TRUE(game.device().key(KeyCode::escape));
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_EQ(MainHUD::hud->stackDepth(), 0U);
+    game.press("TXID_CAP_CREDITS");
+    game.press("TXID_MSGANS_OK");
+    EXPECT_FALSE(page->isVisible());
+}
+
+} // namespace
+} // namespace tally
