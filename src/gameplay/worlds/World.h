@@ -21,6 +21,7 @@
 namespace tally {
 
 class ArtifactsController;
+struct ArtifactObject;
 class Ballanser;
 class BasicGameObject;
 class CodeBonusesController;
@@ -189,6 +190,11 @@ public:
     /// Discards an obsolete quest at once, any other once the player has agreed.
     void try2ReplaceItem(const std::shared_ptr<TodoItem>& item);
     void getReward4TodoItemCompletion(const TodoItem& item);
+    [[nodiscard]] std::int32_t countOwnedArtifacts() const;
+    [[nodiscard]] std::int32_t countArtifactsOfCode(const std::string& code) const;
+    [[nodiscard]] bool hasEnoughResources2BuyArtifact(const ArtifactObject& artifact) const;
+    /// Runs after the player has bought an artifact on its card.
+    virtual void react2ImmediateArtifactPurchase(const ArtifactObject& /*artifact*/) {}
 
     // Loading.
     /// Loads the stored world of the world's slot, with the load-attempt guard set until it finishes.

@@ -1,5 +1,6 @@
 // The world's entries to its to-do quests and artifacts, for the pages that show them.
 #include "gameplay/worlds/World.h"
+#include "gameplay/worlds/service/ArtifactsController.h"
 #include "gameplay/worlds/service/DiscoveryController.h"
 
 namespace tally {
@@ -29,6 +30,18 @@ void World::try2ReplaceItem(const std::shared_ptr<TodoItem>& item) {
 
 void World::getReward4TodoItemCompletion(const TodoItem& item) {
     discoveryController->fixItemCompletion(item);
+}
+
+std::int32_t World::countOwnedArtifacts() const {
+    return artifactsController->countOwnedArtifacts();
+}
+
+std::int32_t World::countArtifactsOfCode(const std::string& code) const {
+    return artifactsController->countArtifactsOfCode(code);
+}
+
+bool World::hasEnoughResources2BuyArtifact(const ArtifactObject& artifact) const {
+    return artifactsController->canAfford(artifact);
 }
 
 } // namespace tally
