@@ -4,6 +4,7 @@
 #include "Routines.h"
 #include "gameplay/basics/Ballanser.h"
 #include "gameplay/basics/BasicGameObject.h"
+#include "gameplay/worlds/SaveText.h"
 #include "gameplay/worlds/SavedWorldParamsController.h"
 #include "gameplay/worlds/World.h"
 #include "gameplay/worlds/WorldHUD.h"
@@ -60,7 +61,8 @@ std::optional<SaveArray> arrayFromOldPackedHex(std::string_view text) {
         return std::nullopt;
     }
     const std::string hex = Routines::unpackHexString(text);
-    if (!onlyCharactersIn(hex, isLowerHexDigit)) {
+    // The unpacking stops its zero runs at its cap; a text that reaches it is refused rather than read cut.
+    if (hex.size() >= Routines::maxUnpackedHexLength || !onlyCharactersIn(hex, isLowerHexDigit)) {
         return std::nullopt;
     }
     ByteString bytes;
@@ -68,7 +70,14 @@ std::optional<SaveArray> arrayFromOldPackedHex(std::string_view text) {
     return numbersFromBytes(bytes);
 }
 
+bool isExportSymbol(char c) {
+    return Routines::exportAlphabet.find(c) != std::string_view::npos;
+}
+
 std::optional<SaveArray> arrayFromBase64Packed(std::string_view text) {
+    if (!onlyCharactersIn(text, isExportSymbol)) {
+        return std::nullopt;
+    }
     ByteString packed;
     try {
         Routines::decodeBase642ByteArray(text, packed);
@@ -232,6 +241,9 @@ void World::loadGameFromSpecificOb(const nlohmann::json& record, std::optional<S
 std::int32_t World::try2LoadFromString(std::string_view text, SaveTextFormat format) {
     constexpr std::int32_t started = 0;
     constexpr std::int32_t refused = 1;
+    if (text.size() > maxSaveTextLength) {
+        return refused;
+    }
     std::optional<SaveArray> ar;
     std::optional<nlohmann::json> record;
     switch (format) {
