@@ -38,6 +38,8 @@ public:
     [[nodiscard]] const MultilangTextField& newsMessage() const { return *newsText; }
     [[nodiscard]] const std::vector<std::shared_ptr<BitBtn>>& answerButtons() const { return ansBtns; }
     [[nodiscard]] const NinePartsBgd& background() const { return *bgd; }
+    [[nodiscard]] const BitBtn& nextButton() const { return *nxtBtn; }
+    [[nodiscard]] const BitBtn& previousButton() const { return *prevBtn; }
     [[nodiscard]] double pageWidth() const { return width; }
 
 private:
