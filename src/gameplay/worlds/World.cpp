@@ -184,6 +184,12 @@ void World::createInitialObjects() {
     timeController->initTime4NewWorld();
 }
 
+void World::createTriggers() {
+    for (const auto& record : triggersAr) {
+        triggerController->registerTriggerIfNew(record);
+    }
+}
+
 bool World::hasSomethingPreventingTutorial() const {
     return isSpeedingTime() || tutController->hasActiveTutorial() || WorldEnvironment::get().hasOpenPageOrMessage();
 }

@@ -5,6 +5,7 @@
 #include "gameplay/visual/VisibleWorld.h"
 #include "gameplay/worlds/WorldEnvironment.h"
 #include "gameplay/worlds/WorldsController.h"
+#include "gameplay/worlds/service/Trigger.h"
 #include "gameplay/worlds/states/Gesture.h"
 #include "saves/SaveArray.h"
 
@@ -135,7 +136,8 @@ public:
     virtual void calcPrestigeAfterRestart() {}
     virtual void doInitialThings(bool isAfterRestart);
     virtual void updateUnmovableBGDs() {}
-    virtual void createTriggers() {}
+    /// Registers each of the world's trigger records that has not been done yet.
+    virtual void createTriggers();
     [[nodiscard]] virtual bool hasSomethingPreventingTutorial() const;
     virtual void createBGDs() {}
     virtual void setVeryInitialMoneyAndOtherParams();
@@ -249,6 +251,8 @@ public:
     std::int32_t playStatus = -1;
     std::shared_ptr<WorldState> currentState;
     std::vector<std::vector<std::shared_ptr<BasicGameObject>>> vecs4Objects;
+    /// Where a game registers triggers of its own beside those of `triggersAr`.
+    [[nodiscard]] TriggerController& triggers() const { return *triggerController; }
 
     [[nodiscard]] const std::vector<SavedWorldParamsController*>& savedControllers() const { return paramsControllers; }
     [[nodiscard]] LoadingController& loader() const { return *loadController; }
@@ -269,6 +273,8 @@ protected:
     std::int32_t numSessionsAgoLastUMPResetWasCalled = -1;
     Edges maxShownRect;
     Edges fields4Interface;
+    /// The triggers that a new or loaded world registers.
+    std::vector<TriggerRecord> triggersAr;
 
 private:
     void removeQuedForRemovelObjects();

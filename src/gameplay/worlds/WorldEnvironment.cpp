@@ -76,4 +76,10 @@ void WorldEnvironment::openWorldMenu(World& world) const {
     }
 }
 
+void WorldEnvironment::openGiftsPanel(World& world) const {
+    if (services.openGiftsPanel) {
+        services.openGiftsPanel(world);
+    }
+}
+
 } // namespace tally

@@ -58,6 +58,8 @@ public:
         std::function<void()> showRateGameRequest;
         /// Opens the framework's in-game menu for the world, emptying the back stack.
         std::function<void(World&)> openWorldMenu;
+        /// Opens the gifts panel for the world, emptying the back stack.
+        std::function<void(World&)> openGiftsPanel;
     };
 
     static WorldEnvironment* current;
@@ -87,6 +89,7 @@ public:
     void openNewsPage() const;
     void showRateGameRequest() const;
     void openWorldMenu(World& world) const;
+    void openGiftsPanel(World& world) const;
 
 private:
     Setup services;

@@ -301,8 +301,7 @@ void WorldRewards::give(const RewardRecord& reward, bool mustNotify) {
             hooks.currencies->gainCurrency(reward.resourceName, reward.rewardValue);
         }
     } else if (type == "timedBonus") {
-        world.timedBonusesController->activeBonuses.push_back(
-            TimedBonus{.code = reward.bonusCode, .coef = reward.rewardCoef, .timeLeft = reward.rewardValue});
+        world.timedBonusesController->createBonus(reward.bonusCode, reward.rewardCoef, reward.rewardValue);
     } else if (type == "todoWaitTime") {
         if (hooks.decreaseTodoWaitingTime) {
             hooks.decreaseTodoWaitingTime(reward.rewardValue);

@@ -203,8 +203,8 @@ TEST(WorldRewards, EachTypeGivesDescribesAndPicturesWhatItSays) {
     game.messages.clear();
     rewards.giveReward(&both, true);
     EXPECT_EQ(game.world->money, 35);
-    ASSERT_EQ(game.world->timedBonusesController->activeBonuses.size(), 1U);
-    EXPECT_EQ(game.world->timedBonusesController->activeBonuses[0].timeLeft, 60);
+    ASSERT_EQ(game.world->timedBonusesController->bonusesAr.size(), 1U);
+    EXPECT_EQ(game.world->timedBonusesController->bonusesAr[0]->timeLeft, 60);
     EXPECT_EQ(game.messages.size(), 3U) << "the combined notice and one per part";
     EXPECT_EQ(game.eventsNamed("reward_received"), 4);
 

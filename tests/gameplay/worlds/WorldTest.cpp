@@ -179,7 +179,7 @@ TEST_F(WorldTest, AStoredWorldLoadsBackWithTheGuardOnDiskWhileItRuns) {
     world->loadOrCreateNew();
     world->money = 12.5;
     world->numRestarts = 3;
-    world->timedBonusesController->activeBonuses.push_back({.code = "timeSpeed", .coef = 2, .timeLeft = 60});
+    world->timedBonusesController->createBonus("timeSpeed", 2, 60);
     storeInSlot(saved());
 
     auto next = game.makeWorld<CountingWorld>();
@@ -188,8 +188,8 @@ TEST_F(WorldTest, AStoredWorldLoadsBackWithTheGuardOnDiskWhileItRuns) {
     EXPECT_EQ(game.onDisk()["loadingAttempt_W_905"], "905");
     EXPECT_EQ(next->money, 12.5);
     EXPECT_EQ(next->numRestarts, 3);
-    ASSERT_EQ(next->timedBonusesController->activeBonuses.size(), 1U);
-    EXPECT_EQ(next->timedBonusesController->activeBonuses[0].code, "timeSpeed");
+    ASSERT_EQ(next->timedBonusesController->bonusesAr.size(), 1U);
+    EXPECT_EQ(next->timedBonusesController->bonusesAr[0]->code, "timeSpeed");
 
     next->makeAMoveOnFrame();
     EXPECT_EQ(next->playStatus, 1);

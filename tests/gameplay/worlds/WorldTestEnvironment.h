@@ -51,6 +51,11 @@ struct WorldTestEnvironment {
         return std::make_shared<WorldClass>(entry, back, screen, front);
     }
 
+    /// A world of another catalogue entry, built the way the in-game screen builds one.
+    [[nodiscard]] std::shared_ptr<World> makeWorldOf(const WorldCatalogueEntry& entry) {
+        return entry.cls(entry, back, screen, front);
+    }
+
     /// Presses an answer of the last message box, as the player would.
     void answer(const std::string& answerId) {
         ASSERT_FALSE(messages.empty());
@@ -90,6 +95,8 @@ struct WorldTestEnvironment {
     bool newsWaiting = false;
     int newsPagesOpened = 0;
     int worldMenusOpened = 0;
+    int giftsPanelsOpened = 0;
+    bool pageOrMessageOpen = false;
     std::vector<WorldMessage> messages;
     std::vector<std::vector<std::string>> consoles;
     int pageStackClears = 0;
@@ -103,12 +110,13 @@ struct WorldTestEnvironment {
          .closeAllMessages = {},
          .clearPageStack = [this] { ++pageStackClears; },
          .showConsoleLines = [this](const std::vector<std::string>& lines) { consoles.push_back(lines); },
-         .hasOpenPageOrMessage = {},
+         .hasOpenPageOrMessage = [this] { return pageOrMessageOpen; },
          .workingSkinCode = {},
          .hasNewNews = [this] { return newsWaiting; },
          .openNewsPage = [this] { ++newsPagesOpened; },
          .showRateGameRequest = {},
-         .openWorldMenu = [this](World&) { ++worldMenusOpened; }}};
+         .openWorldMenu = [this](World&) { ++worldMenusOpened; },
+         .openGiftsPanel = [this](World&) { ++giftsPanelsOpened; }}};
     std::shared_ptr<DisplayContainer> screen = std::make_shared<DisplayContainer>();
     std::shared_ptr<DisplayContainer> back = std::make_shared<DisplayContainer>();
     std::shared_ptr<DisplayContainer> front = std::make_shared<DisplayContainer>();

@@ -1,10 +1,10 @@
-// The running timed bonuses and their saved records.
+// The running timed bonuses of a world and their saved records.
 #include "gameplay/worlds/service/TimedBonusesController.h"
 
-#include "Routines.h"
 #include "saves/SaveArray.h"
 
 #include <algorithm>
+#include <string>
 
 namespace tally {
 namespace {
@@ -14,30 +14,53 @@ constexpr int shortestRecord = 6;
 
 } // namespace
 
-void TimedBonusesController::doStep(double dt) {
-    for (auto& bonus : activeBonuses) {
-        bonus.timeLeft -= dt;
-        bonus.timeElapsed += dt;
+void TimedBonusesController::createBonus(const std::string& code, double coef, double duration) {
+    auto& bonus = bonusesDict[code];
+    if (!bonus) {
+        bonus = std::make_shared<TimedBonus>();
+        bonus->code = code;
+        bonusesAr.push_back(bonus);
     }
-    std::erase_if(activeBonuses, [](const TimedBonus& bonus) { return bonus.timeLeft <= 0; });
+    bonus->addValue(coef, duration);
 }
 
 double TimedBonusesController::getBonusOfCode(const std::string& code) const {
-    const auto found = std::ranges::find(activeBonuses, code, &TimedBonus::code);
-    return found == activeBonuses.end() ? 1.0 : found->coef;
+    const auto found = bonusesDict.find(code);
+    return found == bonusesDict.end() ? 1.0 : found->second->calculatedCoef;
+}
+
+void TimedBonusesController::doStep(double dt) {
+    for (const auto& bonus : bonusesAr) {
+        bonus->doStep(dt);
+    }
+}
+
+bool TimedBonusesController::hasActiveBonus() const {
+    return std::ranges::any_of(bonusesAr, [](const auto& bonus) { return bonus->isActive; });
+}
+
+const std::vector<TimedBonusInfo>& TimedBonusesController::exportBonusesInfo() {
+    resAr.clear();
+    for (const auto& bonus : bonusesAr) {
+        if (bonus->isActive) {
+            resAr.push_back(bonus->exportPropsObject());
+        }
+    }
+    return resAr;
 }
 
 int TimedBonusesController::save2Ar(SaveArray& ar, int index) {
     index = SavedWorldParamsController::save2Ar(ar, index);
     index = ar.setZeros(index, 4);
-    ar.set(index++, static_cast<double>(activeBonuses.size()));
-    for (const auto& bonus : activeBonuses) {
-        index = Routines::saveString2Ar(ar, index, bonus.code);
-        ar.set(index++, bonus.coef);
-        ar.set(index++, bonus.timeLeft);
-        ar.set(index++, bonus.timeElapsed);
-        index = ar.setZeros(index, 2);
+    const int countIndex = index++;
+    int count = 0;
+    for (const auto& bonus : bonusesAr) {
+        if (bonus->isActive) {
+            index = bonus->save2Ar(ar, index);
+            ++count;
+        }
     }
+    ar.set(countIndex, count);
     return index;
 }
 
@@ -45,16 +68,22 @@ int TimedBonusesController::loadFromAr(const SaveArray& ar, int index) {
     index = SavedWorldParamsController::loadFromAr(ar, index);
     index += 4;
     const auto count = readStoredCount(ar, index++, shortestRecord);
-    activeBonuses.clear();
+    std::map<std::string, std::shared_ptr<TimedBonus>, std::less<>> dict;
+    std::vector<std::shared_ptr<TimedBonus>> bonuses;
     for (int record = 0; record < count; ++record) {
-        TimedBonus bonus;
-        index = Routines::loadStringFromAr(ar, index, bonus.code);
-        bonus.coef = ar.finiteAt(index++);
-        bonus.timeLeft = ar.finiteAt(index++);
-        bonus.timeElapsed = ar.finiteAt(index++);
-        index += 2;
-        activeBonuses.push_back(std::move(bonus));
+        auto bonus = std::make_shared<TimedBonus>();
+        index = bonus->loadFromAr(ar, index);
+        if (index > ar.size()) {
+            throw SaveFormatError("timed bonus record " + std::to_string(record) + " runs past the end of the array");
+        }
+        bonus->isActive = true;
+        // One code runs as one bonus; a second record of it cannot come from a save of ours and is passed over.
+        if (dict.emplace(bonus->code, bonus).second) {
+            bonuses.push_back(std::move(bonus));
+        }
     }
+    bonusesDict = std::move(dict);
+    bonusesAr = std::move(bonuses);
     return index;
 }
 

@@ -1,35 +1,41 @@
-// The timed bonuses that run in a world, such as the speed-up of in-game time, and their saved records.
+// The timed bonuses of a world, one per code, stepped on modelled time and saved while they run.
 #pragma once
 
 #include "gameplay/worlds/SavedWorldParamsController.h"
+#include "gameplay/worlds/service/TimedBonus.h"
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace tally {
 
-/// A bonus that acts for a while; only "timeSpeed" changes anything, as the in-game clock's multiplier.
-struct TimedBonus {
-    std::string code;
-    double coef = 1;
-    double timeLeft = 0;
-    double timeElapsed = 0;
-};
-
+/// A bonus, once created for a code, stays (running or not) until a load replaces them all.
 class TimedBonusesController final : public SavedWorldParamsController {
 public:
     explicit TimedBonusesController(World& world) : SavedWorldParamsController(world) {}
 
-    /// Runs the bonuses down by the modelled time of the frame.
-    void doStep(double dt);
-    /// The coefficient of the running bonus of the code, 1 when none runs.
+    /// Starts the code's bonus, or stacks onto the one that runs.
+    void createBonus(const std::string& code, double coef, double duration);
+    /// The multiplier of the code's bonus in the last step, 1 when the code never had one.
     [[nodiscard]] double getBonusOfCode(const std::string& code) const;
+    /// Runs every bonus down by the modelled time of the frame.
+    void doStep(double dt);
+    [[nodiscard]] bool hasActiveBonus() const;
+    /// The running bonuses in creation order; the same array, refilled, on every call.
+    const std::vector<TimedBonusInfo>& exportBonusesInfo();
 
+    /// Only running bonuses are written; loaded ones run again from their next step.
     int save2Ar(SaveArray& ar, int index) override;
     int loadFromAr(const SaveArray& ar, int index) override;
 
-    /// The running bonuses, in the order they began.
-    std::vector<TimedBonus> activeBonuses;
+    std::map<std::string, std::shared_ptr<TimedBonus>, std::less<>> bonusesDict;
+    /// The bonuses in creation order.
+    std::vector<std::shared_ptr<TimedBonus>> bonusesAr;
+
+private:
+    std::vector<TimedBonusInfo> resAr;
 };
 
 } // namespace tally

@@ -74,7 +74,7 @@ TEST_F(TimeFlowControllerTest, TenSecondsAreSpreadOverSixtyFrames) {
 }
 
 TEST_F(TimeFlowControllerTest, ForwardedTimeIsCaughtUpAndSpedByTheTimeBonus) {
-    world->timedBonusesController->activeBonuses.push_back({.code = "timeSpeed", .coef = 2, .timeLeft = 1e9});
+    world->timedBonusesController->createBonus("timeSpeed", 2, 1e9);
     clock.cheatForwardTime(3600);
     clock.actualizeTime();
     EXPECT_NEAR(clock.correspondingIngameDt, 2 * clock.modelledOuterWorldDt, 1e-6);
