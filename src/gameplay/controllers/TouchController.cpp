@@ -43,7 +43,8 @@ std::shared_ptr<World> TouchController::currentWorld() const {
 }
 
 void TouchController::react2Touch(const TouchEvent& event) {
-    touches.clear();
+    // Local: a touch holds its target's ancestors, the in-game screen among them, which owns this controller.
+    std::vector<Touch> touches;
     if (const auto sense = senseSprite.lock()) {
         touches = event.touchesInside(*sense);
     }

@@ -55,7 +55,6 @@ private:
     void callWorld(const TouchInfo& finger, Call call);
 
     std::weak_ptr<DisplayObject> senseSprite;
-    std::vector<Touch> touches;
 };
 
 } // namespace tally
