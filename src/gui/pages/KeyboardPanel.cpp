@@ -88,6 +88,7 @@ KeyboardPanel::KeyboardPanel() {
     closeBtn = std::make_shared<SmallButton>(0);
     closeBtn->setIconByCode("close");
     closeBtn->registerOnUpFunction([this](BasicButton&) { hide(); });
+    closeBtn->setPosition(sizeWidth / 2, 0);
     addChild(closeBtn);
     cap = MultilangTextField::create("", {.y = 20,
                                           .maxWidth = static_cast<int>(sizeWidth - 40),
