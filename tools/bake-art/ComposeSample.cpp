@@ -279,7 +279,7 @@ void playScene(Painter& p, const Atlases& a, double width, double height) {
     for (int i = 0; i < 24; ++i) {
         const double r = std::fmod(i * 0.6180339887, 1.0);
         const double q = std::fmod(i * 0.4142135623 + 0.3, 1.0);
-        p.image(a.numbered("w905_mathBgdSymbols4new", i % 16), r * width, q * height, 0.4 + 0.2 * r,
+        p.image(a.numbered("w905_mathBgdSymbols4new", i % 9), r * width, q * height, 0.4 + 0.2 * r,
                 hsv(i * 47.0, 0.24, 1), 0.3 * (0.4 + 0.6 * q), 2 * M_PI * r);
     }
     bigNumber(p, a, "42", width * 0.32, 60);
