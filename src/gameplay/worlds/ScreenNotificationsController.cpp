@@ -1,6 +1,8 @@
 // The column of notification buttons of a world HUD.
 #include "gameplay/worlds/ScreenNotificationsController.h"
 
+#include "StageSizeManager.h"
+#include "gameplay/visual/OfferButton.h"
 #include "gameplay/worlds/WorldEnvironment.h"
 #include "gameplay/worlds/WorldHUD.h"
 #include "gui/GuiEnvironment.h"
@@ -17,6 +19,7 @@ constexpr double columnStep = 100;
 constexpr int pulseTicks = 24;
 constexpr double pulseRotation = 1;
 constexpr double pulseScale = 1.5;
+constexpr double offerButtonX = 55;
 
 } // namespace
 
@@ -38,11 +41,18 @@ bool ScreenNotificationsController::hasNotificationOfCode(const std::string& cod
 void ScreenNotificationsController::createNotificationOfCode(const std::string& code) {
     if (const auto found = notificationDictOb.find(code); found != notificationDictOb.end()) {
         found->second->setVisible(true);
+        if (found->second == myOfferButton) {
+            myOfferButton->updateViewFromCurrentOffer(myHud.world());
+        }
         return;
     }
     auto button = myHud.createNotificationButtonOfCode(code);
     if (!button) {
         return;
+    }
+    if (auto offer = std::dynamic_pointer_cast<OfferButton>(button)) {
+        myOfferButton = std::move(offer);
+        myOfferButton->updateViewFromCurrentOffer(myHud.world());
     }
     notificationDictOb[code] = button;
     notificationButtons.push_back(button);
@@ -73,10 +83,13 @@ void ScreenNotificationsController::alignNotifications(double x0, double y0, con
     }
     int place = 0;
     for (const auto& button : notificationButtons) {
-        if (button->isVisible()) {
+        if (button->isVisible() && button != myOfferButton) {
             ++place;
             button->setPosition(x0 + place * step.x, y0 + place * step.y);
         }
+    }
+    if (myOfferButton && myOfferButton->isVisible()) {
+        myOfferButton->setPosition(offerButtonX, WorldEnvironment::get().sizes().gameHeight * 0.5);
     }
 }
 
@@ -108,13 +121,15 @@ std::shared_ptr<BasicButton> ScreenNotificationsController::getRandomVisibeButto
 void ScreenNotificationsController::doAnimStep(double dt) {
     const double before = timeExisting;
     timeExisting += dt;
-    if (std::floor(before / pulsePeriod) == std::floor(timeExisting / pulsePeriod)) {
-        return;
+    if (std::floor(before / pulsePeriod) != std::floor(timeExisting / pulsePeriod)) {
+        if (const auto button = getRandomVisibeButton()) {
+            twn->tweenItem2State(button, pulseTicks, UltimateTweener::unchanged, UltimateTweener::unchanged,
+                                 UltimateTweener::unchanged, UltimateTweener::unchanged, pulseRotation,
+                                 UltimateTweener::unchanged, pulseScale);
+        }
     }
-    if (const auto button = getRandomVisibeButton()) {
-        twn->tweenItem2State(button, pulseTicks, UltimateTweener::unchanged, UltimateTweener::unchanged,
-                             UltimateTweener::unchanged, UltimateTweener::unchanged, pulseRotation,
-                             UltimateTweener::unchanged, pulseScale);
+    if (myOfferButton && myOfferButton->isVisible()) {
+        myOfferButton->doAnimStep(dt);
     }
 }
 

@@ -9,6 +9,7 @@
 namespace tally {
 
 class BasicButton;
+class OfferButton;
 class UltimateTweener;
 class WorldHUD;
 
@@ -30,11 +31,13 @@ public:
     void createNotificationOfCode(const std::string& code);
     void hideNotificationOfCode(const std::string& code);
     /// Places the visible buttons one step apart from the anchor in the direction ("left", "right", "up" or
-    /// "down"), the first one step away.
+    /// "down"), the first one step away. The offer button keeps its own place at the left edge, half-way down.
     void alignNotifications(double x0, double y0, const std::string& dir);
     void doAnimStep(double dt);
 
     [[nodiscard]] const std::vector<std::shared_ptr<BasicButton>>& buttons() const { return notificationButtons; }
+    /// The "offer" button once it exists.
+    [[nodiscard]] const std::shared_ptr<OfferButton>& offerButton() const { return myOfferButton; }
 
 private:
     void onNotificationButtonClick(BasicButton& button);
@@ -48,6 +51,7 @@ private:
     double storedY0 = 0;
     std::string storedDir = "left";
     double timeExisting = 0;
+    std::shared_ptr<OfferButton> myOfferButton;
 };
 
 } // namespace tally

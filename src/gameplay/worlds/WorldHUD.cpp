@@ -2,8 +2,13 @@
 #include "gameplay/worlds/WorldHUD.h"
 
 #include "StageSizeManager.h"
+#include "gameplay/visual/OfferButton.h"
+#include "gameplay/visual/TimedBonusesInformersController.h"
 #include "gameplay/worlds/ScreenNotificationsController.h"
+#include "gameplay/worlds/World.h"
 #include "gameplay/worlds/WorldEnvironment.h"
+#include "gameplay/worlds/service/OffersController.h"
+#include "gameplay/worlds/service/TimedBonusesController.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/SpreadedCalculationsProgressInformer.h"
 #include "gui/pages/InterfacePage.h"
@@ -23,7 +28,8 @@ constexpr int notificationCover = 1;
 WorldHUD::WorldHUD(std::shared_ptr<DisplayContainer> layer, World& world)
     : parSpr(std::move(layer)),
       myWorld(world),
-      screenNotificationsController(std::make_unique<ScreenNotificationsController>(*this)) {}
+      screenNotificationsController(std::make_unique<ScreenNotificationsController>(*this)),
+      timedBonusesInformersController(std::make_unique<TimedBonusesInformersController>(*this)) {}
 
 WorldHUD::~WorldHUD() = default;
 
@@ -46,6 +52,19 @@ void WorldHUD::doAnimStep(double dt) {
     screenNotificationsController->doAnimStep(dt);
 }
 
+void WorldHUD::seldomUpdateInterface() {
+    timedBonusesInformersController->updateInformers(myWorld.timedBonusesController->exportBonusesInfo());
+    giveZone2Informers();
+}
+
+void WorldHUD::giveZone2Informers() {
+    const auto& zone = zone4TimeBonusInformers;
+    timedBonusesInformersController->setZone4Informers(static_cast<std::int32_t>(zone.x + zone.width / 2),
+                                                       static_cast<std::int32_t>(zone.y),
+                                                       static_cast<std::int32_t>(zone.width));
+    timedBonusesInformersController->alignInformers();
+}
+
 void WorldHUD::react2Resize() {
     alignElements();
 }
@@ -61,6 +80,7 @@ void WorldHUD::alignElements() {
         spreadedCalculationsProgressInformer->setPosition(WorldEnvironment::get().sizes().gameWidth / 2.0, 100);
     }
     buildZone4TimeBonusInformers();
+    giveZone2Informers();
 }
 
 void WorldHUD::buildZone4TimeBonusInformers() {
@@ -88,6 +108,9 @@ std::shared_ptr<BasicButton> WorldHUD::createNotificationButtonOfCode(const std:
     if (code == "news" || code == "rate") {
         return std::make_shared<SmallButton>(notificationIcon, notificationBase, notificationCover);
     }
+    if (code == "offer") {
+        return std::make_shared<OfferButton>();
+    }
     return nullptr;
 }
 
@@ -97,6 +120,8 @@ void WorldHUD::openNotificationFromButton(const std::string& strVal, std::int32_
         environment.openNewsPage();
     } else if (strVal == "rate") {
         environment.showRateGameRequest();
+    } else if (strVal == "offer") {
+        myWorld.offersController->acceptOffer();
     }
 }
 

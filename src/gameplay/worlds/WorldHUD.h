@@ -15,6 +15,7 @@ class DisplayContainer;
 class DisplayObject;
 class ScreenNotificationsController;
 class SpreadedCalculationsProgressInformer;
+class TimedBonusesInformersController;
 class World;
 
 /// Made in two steps, by create(): the whole object of the most derived class, then its set-up
@@ -42,7 +43,7 @@ public:
     virtual void showAll() {}
     virtual void hideAll();
     virtual void addObject2Par(const std::shared_ptr<DisplayObject>& object);
-    /// A "news" or "rate" button; none for any other code.
+    /// A "news", "rate" or "offer" button; none for any other code.
     [[nodiscard]] virtual std::shared_ptr<BasicButton> createNotificationButtonOfCode(const std::string& code);
     virtual void openNotificationFromButton(const std::string& strVal, std::int32_t numVal);
     /// With accountInvisibleButtons, a hidden button of the code counts as there.
@@ -56,7 +57,9 @@ public:
     /// The position, from the bottom of the layer, of the lowest visible page; -1 when none is visible.
     [[nodiscard]] virtual std::int32_t findIndexOfLowestVisiblePage() const;
 
+    [[nodiscard]] World& world() const { return myWorld; }
     [[nodiscard]] ScreenNotificationsController& notifications() const { return *screenNotificationsController; }
+    [[nodiscard]] TimedBonusesInformersController& informers() const { return *timedBonusesInformersController; }
     [[nodiscard]] const std::shared_ptr<SpreadedCalculationsProgressInformer>& progressInformer() const {
         return spreadedCalculationsProgressInformer;
     }
@@ -67,18 +70,21 @@ public:
 protected:
     virtual void buildZone4TimeBonusInformers();
     virtual void createHudElements();
-    virtual void seldomUpdateInterface() {}
+    /// Shows the running timed bonuses.
+    virtual void seldomUpdateInterface();
     virtual void alignElements();
 
     World& myWorld;
     double lastUpdatesTime = 0;
     double currentTime = 0;
     std::unique_ptr<ScreenNotificationsController> screenNotificationsController;
+    std::unique_ptr<TimedBonusesInformersController> timedBonusesInformersController;
     std::shared_ptr<SpreadedCalculationsProgressInformer> spreadedCalculationsProgressInformer;
     Rect zone4TimeBonusInformers{0, 0, 150, 100};
 
 private:
     void setUp();
+    void giveZone2Informers();
 };
 
 } // namespace tally

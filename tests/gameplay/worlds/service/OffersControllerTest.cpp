@@ -1,7 +1,12 @@
 #include "gameplay/worlds/service/OffersController.h"
 
+#include "gameplay/visual/OfferButton.h"
+#include "gameplay/visual/ProgressBarInformer.h"
+#include "gameplay/worlds/ScreenNotificationsController.h"
 #include "gameplay/worlds/World.h"
+#include "gameplay/worlds/WorldHUD.h"
 #include "gameplay/worlds/WorldTestEnvironment.h"
+#include "gui/text/ShadowedTextField.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +33,7 @@ struct Offers : ::testing::Test {
         world->loadOrCreateNew();
     }
     OffersController& offers() const { return *world->offersController; }
+    bool offerButtonShown() const { return world->hud->notifications().hasNotificationOfCode("offer", false); }
     /// Runs frames of a quarter second until the offer's state changes, and gives the offer time by then.
     double frameWhenShownBecomes(bool shown) {
         for (int frame = 0; frame < 400; ++frame) {
@@ -47,7 +53,22 @@ TEST_F(Offers, AnOfferComesWhenDueShowsItsButtonAndIsWithdrawnInTime) {
     start(true);
     EXPECT_EQ(frameWhenShownBecomes(true), 10.25);
     EXPECT_NEAR(offers().getOfferTimeLeft(), 10, 0.001);
+    ASSERT_TRUE(offerButtonShown());
+    const auto& button = *world->hud->notifications().offerButton();
+    EXPECT_EQ(button.x(), 55) << "outside the column, at the left edge half-way down";
+    EXPECT_EQ(button.y(), 480);
+    EXPECT_FALSE(button.showsAdsMarker()) << "a free offer needs no ad";
+    for (int frame = 0; frame < 20; ++frame) {
+        game.clock.advance(250);
+        world->makeAMoveOnFrame();
+    }
+    // The HUD steps before the offers, so the button shows the offer as the previous frame left it; the share
+    // counts from the moment the offer was due.
+    EXPECT_NEAR(button.bar().shownFraction(), 5.25 / 10.25, 0.001);
+    EXPECT_EQ(button.timeText().getCurrentText().rfind("5.25", 0), 0U);
+    playingTime += 5;
     EXPECT_EQ(frameWhenShownBecomes(false), 20.5);
+    EXPECT_FALSE(offerButtonShown());
     EXPECT_EQ(frameWhenShownBecomes(true), 30.75) << "the next one is due ten seconds after the withdrawal";
 }
 
@@ -62,11 +83,12 @@ TEST_F(Offers, WithoutARewardedAdTheOfferIsPutOffByTenSecondsAtATime) {
     EXPECT_DOUBLE_EQ(offers().getOfferTimeElapsed(), 35.0 - 40.0);
 }
 
-TEST_F(Offers, TakingAFreeOfferGivesItAndSchedulesTheNext) {
+TEST_F(Offers, TappingTheOfferButtonGivesTheOfferAndSchedulesTheNext) {
     start(true);
     frameWhenShownBecomes(true);
     offers().offerOb = {.rewardType = "freeMoney", .rewardValue = 25};
-    offers().acceptOffer();
+    world->hud->notifications().offerButton()->performOnUpFunction();
+    EXPECT_FALSE(offerButtonShown());
     EXPECT_EQ(world->money, 25);
     EXPECT_FALSE(offers().isOfferActiveNow);
     EXPECT_EQ(frameWhenShownBecomes(true), 20.5);
