@@ -101,7 +101,12 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::offscreen(int width, int hei
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::forWindow(SDL_Window* window) {
     auto resources = std::make_unique<Resources>();
-    resources->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
+    // Showing each picture at the screen's refresh keeps moving tokens from tearing; the frames are paced
+    // by the device's own clock all the same, for drivers that ignore it.
+    resources->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!resources->renderer) {
+        resources->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
+    }
     if (!resources->renderer) {
         resources->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     }
