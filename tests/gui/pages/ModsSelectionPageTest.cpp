@@ -12,10 +12,8 @@
 #include "gui/pages/PreStartPage.h"
 #include "gui/text/MultilangTextField.h"
 #include "platform/device/Input.h"
-#include "platform/display/Atlas.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/PngWriter.h"
-#include "platform/display/Texture.h"
 #include "platform/io/TemporaryFolders.h"
 #include "support/GameDriver.h"
 
@@ -96,6 +94,16 @@ struct ModsFixture : ::testing::Test {
         ASSERT_EQ(Assets::modsManager()->getSelectedModFolder(), folder);
     }
 
+    static int pixelsOfModColor(const Bitmap& picture) {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                count += picture.pixel(x, y) == modColor ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
     static bool startPageVisible() {
         const auto start = MainHUD::hud->getPageOfClass(PageClass::of<PreStartPage>());
         return start && start->isVisible();
@@ -135,12 +143,8 @@ TEST_F(ModsFixture, AModIsListedSelectedRememberedAndDrawsTheBoard) {
     game.press("TXID_CAP_START");
     game.advance(2000);
     EXPECT_EQ(StarApp::app->preloader()->parent(), nullptr);
-    const auto slot = Assets::texture("TEX_LETTERPLACE");
-    ASSERT_NE(slot, nullptr);
-    const auto& pixels = slot->atlas->pixels();
-    EXPECT_EQ(pixels.pixel(static_cast<int>(slot->frame.x + slot->frame.width / 2),
-                           static_cast<int>(slot->frame.y + slot->frame.height / 2)),
-              modColor);
+    // The board's slots and digits come from the mod's atlas, painted in one colour.
+    EXPECT_GT(pixelsOfModColor(game.screenshot()), 20000);
 }
 
 TEST_F(ModsFixture, ArrowsWrapAndClosingKeepsTheStoredChoice) {
@@ -179,9 +183,12 @@ TEST_F(ModsFixture, ABrokenOrPartialAtlasStillStartsTheWorld) {
         EXPECT_EQ(StarApp::app->preloader()->parent(), nullptr);
         // Missing frames draw nothing; the frames that are there come from the mod.
         EXPECT_TRUE(Assets::frames("TXS_TOKENBASE").empty());
-        EXPECT_FALSE(game.screenshot().isEmpty());
+        game.advance(1000);
+        const int painted = pixelsOfModColor(game.screenshot());
         if (folder == "c-partial") {
-            ASSERT_NE(Assets::texture("TEX_LETTERPLACE"), nullptr);
+            EXPECT_GT(painted, 0);
+        } else {
+            EXPECT_EQ(painted, 0);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "NewGameScreen.h"
+#include "gameplay/worlds/WorldEnvironment.h"
 #include "globals/controllers/NewsController.h"
 #include "gui/MainHUD.h"
 #include "gui/buttons/BitBtn.h"
@@ -138,6 +139,17 @@ TEST_F(NewsPageTest, BackReturnsToThePageUnderItButCloseDoesNot) {
     game.press("close");
     EXPECT_FALSE(page->isVisible());
     EXPECT_FALSE(under->isVisible());
+}
+
+TEST_F(NewsPageTest, TheWorldsNewsButtonOpensItOverThePlay) {
+    game.press("TXID_CAP_START");
+    game.advance(2000);
+    WorldEnvironment::get().openNewsPage();
+    game.advance(100);
+    const auto page = MainHUD::hud->getPageOfClass(PageClass::of<NewsPage>());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(game.isShown("JOIN"));
 }
 
 } // namespace
