@@ -21,6 +21,7 @@
 #include "gameplay/worlds/service/TutController.h"
 #include "gameplay/worlds/states/NormalState.h"
 #include "globals/PlayersAccount.h"
+#include "managers/SpreadedCalculationsManager.h"
 
 #include <string>
 
@@ -77,6 +78,7 @@ World::World(const WorldCatalogueEntry& record, std::shared_ptr<DisplayContainer
     effectsController = std::make_unique<EffectsController>(*this);
     tutController = std::make_unique<TutController>(*this);
     offersController = std::make_unique<OffersController>(*this);
+    spreadedCalculationsManager = std::make_unique<SpreadedCalculationsManager>(*this);
 
     auto& account = environment.account();
     totalNumTimesUMPResetMade = account.getIntParamOfName("totalNumTimesUMPResetMade", 0);
@@ -425,6 +427,7 @@ void World::doRestart() {
 void World::handleExit2MainMenu() {
     playStatus = -1;
     hud->hideAll();
+    spreadedCalculationsManager->stopAllCalculations();
 }
 
 void World::continueGame() {

@@ -35,6 +35,7 @@ class NewSavedGame;
 class OffersController;
 class Purchaser;
 class SavedWorldParamsController;
+class SpreadedCalculationsManager;
 class TimeFlowController;
 class TimedBonusesController;
 class TodoItem;
@@ -243,6 +244,7 @@ public:
     std::unique_ptr<OffersController> offersController;
     /// Building, describing and giving rewards, and the pacing of ads.
     std::unique_ptr<WorldRewards> rewards;
+    std::unique_ptr<SpreadedCalculationsManager> spreadedCalculationsManager;
 
     double money = 0;
     std::int32_t numRestarts = 0;
