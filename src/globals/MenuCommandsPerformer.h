@@ -99,6 +99,9 @@ public:
     /// The multipart boundary of this run, made at the first post.
     [[nodiscard]] const std::string& getBoundary();
 
+    /// The system clipboard, for pages that copy and paste text.
+    [[nodiscard]] Clipboard& clipboard() const { return services.clipboard; }
+
     /// Posts whose answers have not arrived.
     [[nodiscard]] int postsUnderWay() const { return static_cast<int>(posts.size()); }
 
