@@ -74,19 +74,19 @@ TEST(PagesPictures, EveryPageFitsTheScreenAndHoldsItsButtons) {
     };
 
     for (const auto& config : platforms) {
-        GameDriver game(config, {.application = application});
-        if (game.isShown("TXID_CAP_ACCEPT")) {
-            game.press("TXID_CAP_ACCEPT");
-        }
-        if (game.isShown("TXID_CAP_ACCEPTCONT")) {
-            game.press("TXID_CAP_ACCEPTCONT");
-        }
-        // A mod selected, so that the mods page and the credits show one.
-        game.press("TXID_CAP_MODS");
-        game.press("⇨");
-        game.key(27);
         for (const auto& shape : shapes) {
-            game.resize(shape.width, shape.height);
+            // Phones start in the shape they are held in.
+            GameDriver game(config, {.width = shape.width, .height = shape.height, .application = application});
+            if (game.isShown("TXID_CAP_ACCEPT")) {
+                game.press("TXID_CAP_ACCEPT");
+            }
+            if (game.isShown("TXID_CAP_ACCEPTCONT")) {
+                game.press("TXID_CAP_ACCEPTCONT");
+            }
+            // A mod selected, so that the mods page and the credits show one.
+            game.press("TXID_CAP_MODS");
+            game.press("⇨");
+            game.key(27);
             for (const std::string language : {"en", "uk"}) {
                 Translator::translator->changeLanguage(language);
                 for (const auto& [name, openPage] : pages) {
