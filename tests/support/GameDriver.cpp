@@ -109,6 +109,8 @@ void GameDriver::stop() {
     game->saveBeforeExit();
     game.reset();
     scriptedDevice.reset();
+    // A screen that outlives its game would be taken for the next game's, with the old game's services.
+    EXPECT_EQ(NewGameScreen::screen, nullptr) << "the in-game screen outlived the game";
 }
 
 void GameDriver::quit() {
@@ -118,6 +120,13 @@ void GameDriver::quit() {
 
 void GameDriver::restart() {
     stop();
+    start();
+}
+
+void GameDriver::restartWith(const std::filesystem::path& storedFiles) {
+    stop();
+    std::filesystem::remove_all(storage);
+    std::filesystem::copy(storedFiles, storage, std::filesystem::copy_options::recursive);
     start();
 }
 
