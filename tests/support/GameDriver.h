@@ -59,6 +59,8 @@ public:
     void quit();
     /// Starts the game again on the same storage folder.
     void restart();
+    /// Starts the game again with the storage folder replaced by a copy of this one.
+    void restartWith(const std::filesystem::path& storedFiles);
     [[nodiscard]] Bitmap screenshot();
     void saveScreenshot(const std::filesystem::path& path);
 

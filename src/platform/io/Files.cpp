@@ -155,9 +155,10 @@ FileProperties Files::storedProperties(std::string_view name) const {
 }
 
 bool Files::faultAt(WriteStep step) {
-    if (injectedFault != step) {
+    if (!faultArmed || !injectedFault || injectedFault->step != step) {
         return false;
     }
+    isStopped = injectedFault->kind == FaultKind::stop;
     injectedFault.reset();
     return true;
 }
@@ -170,6 +171,13 @@ IoResult Files::writeStored(std::string_view name, std::string_view bytes, std::
         return IoResult::failure(IoError{.message = "refused a stored file name: " + std::string(name)});
     }
     const std::filesystem::path aside = target->string() + writingSuffix;
+    if (isStopped) {
+        return IoResult::failure(IoError{.message = "writing has stopped: " + std::string(name)});
+    }
+    faultArmed = injectedFault && injectedFault->writesFirst <= 0;
+    if (injectedFault && !faultArmed) {
+        --injectedFault->writesFirst;
+    }
 
     std::error_code folderError;
     // The player's folder is his alone; it is made so when the game makes it.
@@ -193,7 +201,10 @@ IoResult Files::writeStored(std::string_view name, std::string_view bytes, std::
         if (stillOpen) {
             ::close(descriptor);
         }
-        ::unlink(aside.c_str());
+        // A write cut short by a stop leaves its file aside behind, as a real one would.
+        if (!isStopped) {
+            ::unlink(aside.c_str());
+        }
         return IoResult::failure(std::move(error));
     };
 

@@ -91,16 +91,39 @@ public:
     /// Moves a stored file to another name, replacing what had that name.
     IoResult renameStored(std::string_view from, std::string_view to);
 
-    /// Makes the next write fail at the given step, as a full disk or a yanked card would.
-    void failNextWriteAt(WriteStep step) { injectedFault = step; }
+    /// How an injected fault ends a write. A failed write tidies up and reports, as a full disk or a yanked card
+    /// would; a stopped one leaves on the disk whatever it had made, and refuses every later write untouched, as
+    /// when the power goes.
+    enum class FaultKind { fail, stop };
+
+    /// Makes the next write fail at the given step.
+    void failNextWriteAt(WriteStep step) { injectWriteFault(step); }
+    /// Lets `writesFirst` writes through whole, then ends the next one that reaches the step. A new fault ends
+    /// an earlier stop.
+    void injectWriteFault(WriteStep step, int writesFirst = 0, FaultKind kind = FaultKind::fail) {
+        injectedFault = InjectedFault{.step = step, .writesFirst = writesFirst, .kind = kind};
+        isStopped = false;
+    }
+    /// An injected fault that has not struck yet: the writes came to an end before it.
+    [[nodiscard]] bool faultPending() const { return injectedFault.has_value(); }
+    [[nodiscard]] bool stopped() const { return isStopped; }
 
 private:
     [[nodiscard]] std::optional<std::filesystem::path> dataPath(std::string_view path) const;
     [[nodiscard]] std::optional<std::filesystem::path> storedPath(std::string_view name) const;
     [[nodiscard]] bool faultAt(WriteStep step);
 
+    struct InjectedFault {
+        WriteStep step;
+        int writesFirst;
+        FaultKind kind;
+    };
+
     DataFolders places;
-    std::optional<WriteStep> injectedFault;
+    std::optional<InjectedFault> injectedFault;
+    /// The injected fault may strike in the write under way.
+    bool faultArmed = false;
+    bool isStopped = false;
 };
 
 } // namespace tally

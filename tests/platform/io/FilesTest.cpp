@@ -81,6 +81,22 @@ TEST_F(FilesTest, AWriteThatFailsAtAnyStepLeavesTheOldContentAndSaysSo) {
     }
 }
 
+TEST_F(FilesTest, AStopCountsTheWritesBeforeItAndRefusesEveryWriteAfter) {
+    ASSERT_TRUE(files.writeStored("a.sav", "old a").ok());
+    ASSERT_TRUE(files.writeStored("b.sav", "old b").ok());
+    files.injectWriteFault(Files::WriteStep::rename, 1, Files::FaultKind::stop);
+    EXPECT_TRUE(files.writeStored("a.sav", "new a").ok());
+    EXPECT_TRUE(files.faultPending());
+    EXPECT_FALSE(files.writeStored("b.sav", "new b").ok());
+    EXPECT_FALSE(files.faultPending());
+    EXPECT_TRUE(files.stopped());
+    EXPECT_FALSE(files.writeStored("a.sav", "newer a").ok());
+
+    EXPECT_EQ(files.readStored("a.sav").bytes, "new a");
+    EXPECT_EQ(files.readStored("b.sav").bytes, "old b");
+    EXPECT_EQ(files.readStored("b.sav.writing").bytes, "new b") << "a stop does not tidy up";
+}
+
 TEST_F(FilesTest, KeepsThePreviousContentUnderAnotherName) {
     ASSERT_TRUE(files.writeStored("record", "first", "record.previous").ok());
     EXPECT_FALSE(files.storedExists("record.previous")) << "there was nothing to keep";

@@ -1,0 +1,128 @@
+#include "NewGameScreen.h"
+#include "platform/io/Files.h"
+#include "support/PlayedGame.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tally {
+namespace {
+
+using testing::GameDriver;
+using testing::Progress;
+using Step = Files::WriteStep;
+using Kind = Files::FaultKind;
+
+constexpr Step allSteps[] = {Step::createFolder, Step::open,         Step::write,  Step::sync,
+                             Step::close,        Step::keepPrevious, Step::rename, Step::syncFolder};
+
+/// The stored files that one faulty tick left, and what it was about.
+struct Outcome {
+    std::string fault;
+    std::filesystem::path files;
+};
+
+/// Names and bytes of every file, in name order: two outcomes that agree here need one start.
+std::string contentOf(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string content;
+    for (const auto& [name, bytes] : files) {
+        content += name + '\0' + std::to_string(bytes.size()) + '\0' + bytes;
+    }
+    return content;
+}
+
+void copyFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::remove_all(to);
+    std::filesystem::create_directories(to.parent_path());
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
+/// Every write of a save tick goes wrong at every step in turn, failing or stopping dead, each time from the same
+/// start: state A on the disk, written by a whole tick, and state B in memory after a solve. Whatever the tick
+/// left is then started again, with nothing more written after the fault.
+void checkEveryFaultOfATick(Kind kind) {
+    const auto scratch = std::filesystem::temp_directory_path() /
+                         ("tallyword-faults-" + std::to_string(::getpid()) + (kind == Kind::stop ? "-stop" : "-fail"));
+    std::filesystem::remove_all(scratch);
+    Progress before;
+    Progress after;
+    std::vector<Outcome> outcomes;
+    std::set<std::string> seen;
+    int faults = 0;
+    {
+        GameDriver game({.platformGroup = "PC"}, {.width = 480, .height = 360});
+        testing::startPlaying(game);
+        // A first solve, so that a start which lost everything shows as such.
+        testing::solveShownTask(game);
+        NewGameScreen::screen->onSaveTimer();
+        before = testing::currentProgress();
+        copyFolder(game.storageFolder(), scratch / "before");
+        game.press("TXID_CAP_NEXT");
+        testing::solveShownTask(game);
+        after = testing::currentProgress();
+        ASSERT_NE(before, after) << "the solve changed nothing to save";
+
+        bool reached = true;
+        for (int write = 0; reached; ++write) {
+            for (const Step step : allSteps) {
+                copyFolder(scratch / "before", game.storageFolder());
+                game.files().injectWriteFault(step, write, kind);
+                NewGameScreen::screen->onSaveTimer();
+                reached = !game.files().faultPending();
+                if (!reached) {
+                    break;
+                }
+                ++faults;
+                if (!seen.insert(contentOf(game.storageFolder())).second) {
+                    continue;
+                }
+                Outcome outcome{.fault = (kind == Kind::stop ? "stop at write " : "fail at write ") +
+                                         std::to_string(write) + ", step " + std::to_string(static_cast<int>(step)),
+                                .files = scratch / std::to_string(outcomes.size())};
+                copyFolder(game.storageFolder(), outcome.files);
+                outcomes.push_back(std::move(outcome));
+            }
+        }
+        // The tick writes the world's file, the global file and the record.
+        EXPECT_GE(faults, 3 * std::ssize(allSteps));
+        game.files().injectWriteFault(Step::createFolder, 0, Kind::stop);
+    }
+
+    GameDriver game({.platformGroup = "PC"}, {.width = 480, .height = 360});
+    std::set<std::string> states;
+    for (const Outcome& outcome : outcomes) {
+        game.restartWith(outcome.files);
+        const Progress found = testing::currentProgress();
+        SCOPED_TRACE(outcome.fault + ": before " + testing::describe(before) + "; after " + testing::describe(after) +
+                     "; found " + testing::describe(found));
+        EXPECT_TRUE(found.mainSolved == before.mainSolved || found.mainSolved == after.mainSolved);
+        EXPECT_TRUE(found.mainEnSolved == before.mainEnSolved || found.mainEnSolved == after.mainEnSolved);
+        EXPECT_TRUE(found.bulbs == before.bulbs || found.bulbs == after.bulbs);
+        states.insert(found == before ? "before" : found == after ? "after" : "mixed");
+    }
+    EXPECT_TRUE(states.contains("before") && states.contains("after")) << "the faults all had one outcome";
+    std::filesystem::remove_all(scratch);
+}
+
+TEST(SaveTickFaults, AFailedWriteLeavesTheStateOfBeforeOrAfterTheTick) {
+    checkEveryFaultOfATick(Kind::fail);
+}
+
+TEST(SaveTickFaults, StoppingDeadInAWriteLeavesTheStateOfBeforeOrAfterTheTick) {
+    checkEveryFaultOfATick(Kind::stop);
+}
+
+} // namespace
+} // namespace tally
