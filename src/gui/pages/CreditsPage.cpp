@@ -8,8 +8,8 @@
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
+#include "gui/pages/PageParts.h"
 #include "gui/text/MultilangTextField.h"
-#include "platform/device/Input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,6 @@
 namespace tally {
 namespace {
 
-constexpr double panelAlpha = 0.8;
 constexpr double pageMargin = 40;
 constexpr double textTop = 80;
 constexpr double buttonsApart = 200;
@@ -81,13 +80,8 @@ CreditsFit CreditsPage::fitText(double textTop, double textHeight, int lines, do
 }
 
 CreditsPage::CreditsPage() {
-    bgd = std::make_shared<NinePartsBgd>();
-    bgd->setAlpha(panelAlpha);
-    addChild(bgd);
-    closeBtn = std::make_shared<SmallButton>(0);
-    closeBtn->setIconByCode("close");
-    closeBtn->registerOnUpFunction([this](BasicButton&) { hide(); });
-    addChild(closeBtn);
+    bgd = PageParts::addPanel(*this);
+    closeBtn = PageParts::addCloseButton(*this);
     cap = MultilangTextField::create("TXID_CAP_CREDITS", {.y = 20,
                                                           .maxWidth = static_cast<int>(sizeWidth - 20),
                                                           .maxLines = 1,
@@ -147,14 +141,7 @@ void CreditsPage::alignOnScreen() {
 }
 
 bool CreditsPage::handleKeyboardEvent(const KeyEvent& e) {
-    if (!isVisible() || !closeBtn->isVisible()) {
-        return false;
-    }
-    if (e.keyCode == KeyCode::back || e.keyCode == KeyCode::escape) {
-        hide();
-        return true;
-    }
-    return false;
+    return PageParts::closeOnBackKey(*this, *closeBtn, e, false);
 }
 
 } // namespace tally

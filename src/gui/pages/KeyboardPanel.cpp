@@ -5,6 +5,7 @@
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
+#include "gui/pages/PageParts.h"
 #include "gui/text/MultilangTextField.h"
 #include "platform/Text.h"
 #include "platform/device/Input.h"
@@ -12,7 +13,6 @@
 namespace tally {
 namespace {
 
-constexpr double panelAlpha = 0.8;
 constexpr double pageTop = 120;
 constexpr double commandWidth = 150;
 constexpr double keyWidth = 55;
@@ -82,14 +82,9 @@ const std::vector<std::string>& KeyboardPanel::defaultSymbolsAr() {
 }
 
 KeyboardPanel::KeyboardPanel() {
-    bgd = std::make_shared<NinePartsBgd>();
-    bgd->setAlpha(panelAlpha);
-    addChild(bgd);
-    closeBtn = std::make_shared<SmallButton>(0);
-    closeBtn->setIconByCode("close");
-    closeBtn->registerOnUpFunction([this](BasicButton&) { hide(); });
+    bgd = PageParts::addPanel(*this);
+    closeBtn = PageParts::addCloseButton(*this);
     closeBtn->setPosition(sizeWidth / 2, 0);
-    addChild(closeBtn);
     cap = MultilangTextField::create("", {.y = 20,
                                           .maxWidth = static_cast<int>(sizeWidth - 40),
                                           .maxLines = 1,
@@ -213,11 +208,7 @@ bool KeyboardPanel::handleKeyboardEvent(const KeyEvent& e) {
         deleteLast();
         return true;
     }
-    if (e.keyCode == KeyCode::back || e.keyCode == KeyCode::escape) {
-        if (!closeBtn->isVisible()) {
-            return false;
-        }
-        hide(true);
+    if (PageParts::closeOnBackKey(*this, *closeBtn, e, true)) {
         return true;
     }
     if (e.keyCode == KeyCode::shift) {

@@ -8,14 +8,13 @@
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
+#include "gui/pages/PageParts.h"
 #include "gui/pages/PreStartPage.h"
 #include "gui/text/MultilangTextField.h"
-#include "platform/device/Input.h"
 
 namespace tally {
 namespace {
 
-constexpr double panelAlpha = 0.8;
 constexpr double nameTop = 140;
 constexpr double gap = 50;
 constexpr double arrowWidth = 180;
@@ -31,13 +30,8 @@ ModsManager* mods() {
 } // namespace
 
 ModsSelectionPage::ModsSelectionPage() {
-    bgd = std::make_shared<NinePartsBgd>();
-    bgd->setAlpha(panelAlpha);
-    addChild(bgd);
-    closeBtn = std::make_shared<SmallButton>(0);
-    closeBtn->setIconByCode("close");
-    closeBtn->registerOnUpFunction([this](BasicButton&) { hide(); });
-    addChild(closeBtn);
+    bgd = PageParts::addPanel(*this);
+    closeBtn = PageParts::addCloseButton(*this);
     const int textWidth = static_cast<int>(sizeWidth - 20);
     cap = MultilangTextField::create("TXID_CAP_MODS", {.y = 40,
                                                        .maxWidth = textWidth,
@@ -122,14 +116,7 @@ void ModsSelectionPage::alignOnScreen() {
 }
 
 bool ModsSelectionPage::handleKeyboardEvent(const KeyEvent& e) {
-    if (!isVisible() || !closeBtn->isVisible()) {
-        return false;
-    }
-    if (e.keyCode == KeyCode::back || e.keyCode == KeyCode::escape) {
-        hide(true);
-        return true;
-    }
-    return false;
+    return PageParts::closeOnBackKey(*this, *closeBtn, e, true);
 }
 
 } // namespace tally

@@ -9,8 +9,8 @@
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
+#include "gui/pages/PageParts.h"
 #include "gui/text/MultilangTextField.h"
-#include "platform/device/Input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,6 @@
 namespace tally {
 namespace {
 
-constexpr double panelAlpha = 0.8;
 constexpr double pageTop = 120;
 constexpr double sideMargin = 140;
 constexpr double titleTop = 220;
@@ -38,13 +37,8 @@ std::string inLanguage(const PhraseRow& row) {
 
 NewsPage::NewsPage() {
     width = sizeWidth;
-    bgd = std::make_shared<NinePartsBgd>();
-    bgd->setAlpha(panelAlpha);
-    addChild(bgd);
-    closeBtn = std::make_shared<SmallButton>(0);
-    closeBtn->setIconByCode("close");
-    closeBtn->registerOnUpFunction([this](BasicButton&) { hide(); });
-    addChild(closeBtn);
+    bgd = PageParts::addPanel(*this);
+    closeBtn = PageParts::addCloseButton(*this);
     cap = MultilangTextField::create("TXID_CAP_NEWS", {.y = 40,
                                                        .maxWidth = static_cast<int>(sizeWidth),
                                                        .maxLines = 7,
@@ -159,14 +153,7 @@ void NewsPage::onAnswer(std::size_t index) const {
 }
 
 bool NewsPage::handleKeyboardEvent(const KeyEvent& e) {
-    if (!isVisible() || !closeBtn->isVisible()) {
-        return false;
-    }
-    if (e.keyCode == KeyCode::back || e.keyCode == KeyCode::escape) {
-        hide(true);
-        return true;
-    }
-    return false;
+    return PageParts::closeOnBackKey(*this, *closeBtn, e, true);
 }
 
 } // namespace tally

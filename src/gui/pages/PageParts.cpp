@@ -1,0 +1,46 @@
+#include "gui/pages/PageParts.h"
+
+#include "gui/buttons/SmallButton.h"
+#include "gui/elements/NinePartsBgd.h"
+#include "gui/pages/InterfacePage.h"
+#include "platform/device/Input.h"
+
+namespace tally::PageParts {
+namespace {
+
+constexpr double panelAlpha = 0.8;
+
+} // namespace
+
+std::shared_ptr<NinePartsBgd> addPanel(InterfacePage& page) {
+    auto panel = std::make_shared<NinePartsBgd>();
+    panel->setAlpha(panelAlpha);
+    page.addChild(panel);
+    return panel;
+}
+
+std::shared_ptr<SmallButton> addCloseButton(InterfacePage& page) {
+    auto button = std::make_shared<SmallButton>(0);
+    button->setIconByCode("close");
+    // Through the parent, which a page clears when it goes: a queued release may outlive the page.
+    button->registerOnUpFunction([](BasicButton& pressed) {
+        if (auto* owner = dynamic_cast<InterfacePage*>(pressed.parent())) {
+            owner->hide();
+        }
+    });
+    page.addChild(button);
+    return button;
+}
+
+bool closeOnBackKey(InterfacePage& page, const SmallButton& closeButton, const KeyEvent& e, bool showPrevious) {
+    if (!page.isVisible() || !closeButton.isVisible()) {
+        return false;
+    }
+    if (e.keyCode != KeyCode::back && e.keyCode != KeyCode::escape) {
+        return false;
+    }
+    page.hide(showPrevious);
+    return true;
+}
+
+} // namespace tally::PageParts
