@@ -28,7 +28,8 @@ bool Touch::isInside(const DisplayObject& object) const {
     if (chain.empty()) {
         return target && target->isInside(object);
     }
-    return std::any_of(chain.begin(), chain.end(), [&object](const auto& each) { return each.get() == &object; });
+    return std::any_of(chain.begin(), chain.end(),
+                       [&object](const auto& each) { return each.lock().get() == &object; });
 }
 
 const Touch* TouchEvent::firstInside(const DisplayObject& object) const {

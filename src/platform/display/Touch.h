@@ -36,8 +36,9 @@ struct Touch {
     /// pointer now. None when nothing was hit.
     std::shared_ptr<DisplayObject> target;
     /// The target and its ancestors as they were when it became the target, nearest first. The touch
-    /// stays theirs when the target is taken off the stage before the finger lifts.
-    std::vector<std::shared_ptr<DisplayObject>> chain;
+    /// stays theirs when the target is taken off the stage before the finger lifts. Held weakly, so that
+    /// a touch kept after its event keeps no page or screen alive.
+    std::vector<std::weak_ptr<DisplayObject>> chain;
 
     /// True when `object` was the target or one of its ancestors when the touch found its target.
     [[nodiscard]] bool isInside(const DisplayObject& object) const;

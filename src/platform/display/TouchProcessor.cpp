@@ -149,12 +149,11 @@ void TouchProcessor::dispatch(const std::vector<int>& changedIds, double time,
         if (!changed && (record.phase == TouchPhase::began || record.phase == TouchPhase::moved)) {
             record.phase = TouchPhase::stationary;
         }
-        auto chain = lockAll(record.chain);
         if (changed) {
-            chains.push_back(chain);
+            chains.push_back(lockAll(record.chain));
         }
         event.touches.push_back({record.id, record.phase, record.position, record.previousPosition, record.timestamp,
-                                 record.target.lock(), std::move(chain)});
+                                 record.target.lock(), record.chain});
     }
     chains.push_back(std::move(alsoNotify));
     std::erase_if(records, [](const Record& r) { return r.phase == TouchPhase::ended; });

@@ -148,6 +148,24 @@ TEST_F(TouchTest, AHandlerMayRemoveItsOwnObjectAndTheTouchStaysWithWhereItBegan)
     EXPECT_TRUE(stageOwnsTheTouch) << "the release still lies inside the stage where the touch began";
 }
 
+TEST_F(TouchTest, ATouchKeptAfterItsEventKeepsNothingOfTheStageAlive) {
+    auto page = std::make_shared<DisplayContainer>();
+    display.stage().addChild(page);
+    std::weak_ptr<Image> button = addBox(*page, "button", 0, 0);
+    std::weak_ptr<DisplayContainer> watchedPage = page;
+    std::vector<Touch> kept;
+    Subscription keeping = display.stage().onTouch([&](const TouchEvent& event) { kept = event.touches; });
+    touches.press(1, {10, 10}, 0);
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_TRUE(kept[0].isInside(*page));
+
+    kept[0].target.reset();
+    display.stage().removeChildren();
+    page.reset();
+    EXPECT_TRUE(watchedPage.expired()) << "the kept touch's chain must not hold the page";
+    EXPECT_TRUE(button.expired());
+}
+
 TEST_F(TouchTest, AThrowingHandlerDoesNotKeepTheEventFromOthers) {
     auto box = addBox(display.stage(), "box", 0, 0);
     int failures = 0;
