@@ -177,10 +177,7 @@ void readEntry(const Json& entry, double density, std::vector<FrameSpec>& out, c
     }
 }
 
-} // namespace
-
-Manifest readFontRequests(const std::filesystem::path& file) {
-    const Json json = load(file);
+Manifest readFonts(const Json& json) {
     Manifest manifest;
     for (const auto& font : json.at("fonts")) {
         manifest.fonts.push_back({font.at("role").get<std::string>(), font.at("family").get<std::string>(),
@@ -199,6 +196,17 @@ Manifest readFontRequests(const std::filesystem::path& file) {
     manifest.westernFontAtlas = sheet.at("westernAtlas").get<std::string>();
     manifest.easternFontAtlas = sheet.at("easternAtlas").get<std::string>();
     return manifest;
+}
+
+} // namespace
+
+Manifest readFontRequests(const std::filesystem::path& file) {
+    const Json json = load(file);
+    try {
+        return readFonts(json);
+    } catch (const Json::exception& error) {
+        throw BakeError("the manifest " + file.string() + " is malformed: " + error.what());
+    }
 }
 
 void readAtlases(const std::filesystem::path& file, Manifest& manifest, const Drawing& drawing, const Fonts& fonts) {
