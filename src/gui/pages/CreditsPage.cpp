@@ -100,7 +100,8 @@ CreditsPage::CreditsPage() {
             performer->openLinkByCode("contact");
         }
     });
-    okBtn = Routines::buildBitBtn("TXID_MSGANS_OK", -1, this, [this](BasicButton&) { hide(); });
+    okBtn = Routines::buildBitBtn("TXID_MSGANS_OK", -1, this,
+                                  PageParts::onPage<CreditsPage>([](CreditsPage& page, BasicButton&) { page.hide(); }));
     updateCreditsCaption();
     alignOnScreen();
 }

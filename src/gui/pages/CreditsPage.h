@@ -53,6 +53,7 @@ public:
 
     [[nodiscard]] const MultilangTextField& text() const { return *txt; }
     [[nodiscard]] const BitBtn& contactButton() const { return *contactBtn; }
+    [[nodiscard]] const BitBtn& okButton() const { return *okBtn; }
     [[nodiscard]] const NinePartsBgd& background() const { return *bgd; }
 
 protected:

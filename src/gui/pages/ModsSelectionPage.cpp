@@ -54,23 +54,25 @@ ModsSelectionPage::ModsSelectionPage() {
                                                       .wrapMode = WrapMode::scale,
                                                       .isTranslatable = false});
     addChild(descriptionText);
-    prevBtn = Routines::buildBitBtn("⇦", -1, this, [this](BasicButton&) {
-        if (auto* registry = mods()) {
-            registry->setPrevSelectedModId();
-        }
-        showSelection();
-    });
+    prevBtn = Routines::buildBitBtn("⇦", -1, this, PageParts::onPage<ModsSelectionPage>([](auto& page, BasicButton&) {
+                                        if (auto* registry = mods()) {
+                                            registry->setPrevSelectedModId();
+                                        }
+                                        page.showSelection();
+                                    }));
     prevBtn->setBaseWidth(arrowWidth);
     prevBtn->removeCaptionsFromTranslatableList();
-    nextBtn = Routines::buildBitBtn("⇨", -1, this, [this](BasicButton&) {
-        if (auto* registry = mods()) {
-            registry->setNextSelectedModId();
-        }
-        showSelection();
-    });
+    nextBtn = Routines::buildBitBtn("⇨", -1, this, PageParts::onPage<ModsSelectionPage>([](auto& page, BasicButton&) {
+                                        if (auto* registry = mods()) {
+                                            registry->setNextSelectedModId();
+                                        }
+                                        page.showSelection();
+                                    }));
     nextBtn->setBaseWidth(arrowWidth);
     nextBtn->removeCaptionsFromTranslatableList();
-    selectBtn = Routines::buildBitBtn("TXID_CAP_SELECT", -1, this, [this](BasicButton&) { onSelect(); });
+    selectBtn =
+        Routines::buildBitBtn("TXID_CAP_SELECT", -1, this,
+                              PageParts::onPage<ModsSelectionPage>([](auto& page, BasicButton&) { page.onSelect(); }));
     showSelection();
     alignOnScreen();
 }

@@ -22,12 +22,7 @@ std::shared_ptr<NinePartsBgd> addPanel(InterfacePage& page) {
 std::shared_ptr<SmallButton> addCloseButton(InterfacePage& page) {
     auto button = std::make_shared<SmallButton>(0);
     button->setIconByCode("close");
-    // Through the parent, which a page clears when it goes: a queued release may outlive the page.
-    button->registerOnUpFunction([](BasicButton& pressed) {
-        if (auto* owner = dynamic_cast<InterfacePage*>(pressed.parent())) {
-            owner->hide();
-        }
-    });
+    button->registerOnUpFunction(onPage<InterfacePage>([](InterfacePage& owner, BasicButton&) { owner.hide(); }));
     page.addChild(button);
     return button;
 }

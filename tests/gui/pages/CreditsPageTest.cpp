@@ -77,5 +77,22 @@ TEST(CreditsPageInGame, OpensFromTheStartPageAndEveryCloseOnlyCloses) {
     EXPECT_FALSE(page->isVisible());
 }
 
+TEST(CreditsPageInGame, APressLeftWaitingWhenThePagesAreDroppedDoesNothing) {
+    GameDriver game({.platformGroup = "PC"});
+    game.press("TXID_CAP_CREDITS");
+    std::weak_ptr<InterfacePage> page = MainHUD::hud->getPageOfClass(PageClass::of<CreditsPage>());
+    ASSERT_FALSE(page.expired());
+    // The 1280 × 960 window shows one game unit a pixel.
+    const auto ok = std::static_pointer_cast<CreditsPage>(page.lock())->okButton().localToGlobal({0, 0});
+    game.device().press(ok);
+    game.advance(100);
+    // A world start drops every page while the button's release still waits in the queue.
+    MainHUD::hud->clearPool();
+    EXPECT_TRUE(page.expired());
+    // The release runs on a button without its page; the sanitizer would stop any use of the page.
+    game.device().release(ok);
+    game.advance(200);
+}
+
 } // namespace
 } // namespace tally
