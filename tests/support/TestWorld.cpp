@@ -3,6 +3,10 @@
 
 #include "gameplay/worlds/StandardHUD.h"
 #include "gameplay/worlds/WorldHUD.h"
+#include "gameplay/worlds/service/ArtifactsController.h"
+#include "gameplay/worlds/service/DiscoveryController.h"
+#include "gameplay/worlds/service/TriggerController.h"
+#include "gameplay/worlds/service/TutController.h"
 
 namespace tally::testing {
 
@@ -20,6 +24,55 @@ TestWorld::TestWorld(const WorldCatalogueEntry& record, std::shared_ptr<DisplayC
     triggersAr.push_back({.uid = triggerUid,
                           .checkCompletionFunction = [this] { return money >= triggerMoney ? 1 : 0; },
                           .resultFunction = [this] { money += triggerReward; }});
+    const auto doubling = [](std::uint32_t uid, TodoMode mode) {
+        return TodoObject{.uid = uid,
+                          .requirement = {.mode = mode, .resCode = "money"},
+                          .levelFormula = {.mode = LevelFormulaMode::exponential, .val0 = 10, .coef = 2}};
+    };
+    discoveryController->registerTaskTemplates(
+        {doubling(haveMoneyQuest, TodoMode::reachcurrency), doubling(earnMoneyQuest, TodoMode::producecurrency)});
+    discoveryController->isAutoGeneratingTasks = true;
+    artifactsController->initArtifactsAr(
+        {std::make_shared<ArtifactObject>(ArtifactObject{.uid = lampUid,
+                                                         .code = "lamp",
+                                                         .name = "TXID_CAP_INF_MONEY",
+                                                         .txtKey = "wadd_WorldsIcons4new0013",
+                                                         .alternativeCurrency = "money",
+                                                         .alternativeCurrencyPrice = lampPrice}),
+         std::make_shared<ArtifactObject>(
+             ArtifactObject{.uid = mapUid, .code = "map", .txtKey = "wadd_WorldsIcons4new0013"})});
+}
+
+void TestWorld::generateNewTodoTask() {
+    for (const auto& quest : discoveryController->todoTemplates) {
+        if (discoveryController->launchTodoItemOfUID(quest.uid)) {
+            return;
+        }
+    }
+}
+
+bool TestWorld::startTutorial() {
+    if (hasSomethingPreventingTutorial()) {
+        return false;
+    }
+    auto& tutorials = this->tutorials();
+    const auto reached = [this](double amount) { return [this, amount] { return money >= amount; }; };
+    tutorial = tutorials.createMultiPhasedTutor(
+        {[&tutorials] { return tutorials.createTutorOnHUD({}); },
+         [this, &tutorials] {
+             triggers().registerTriggerIfNew({.uid = triggerUid + 1,
+                                              .checkCompletionFunction = [this] { return money >= 0 ? 1 : 0; },
+                                              .resultFunction = [this] { ++tutorialTriggerRuns; }});
+             return tutorials.createTutor({}, {});
+         },
+         [this, &tutorials] {
+             // An overlay with a test of its own, that ends when the world has lost all its money.
+             tutorials.createTutorOnHUD([this] { return money <= 0; });
+             return std::shared_ptr<TutorialSprite>();
+         }},
+        {reached(tutorialSteps[0]), reached(tutorialSteps[1]), reached(tutorialSteps[2])},
+        {{}, [this] { return money < tutorialSteps[0]; }, {}});
+    return true;
 }
 
 WorldCatalogueEntry testWorldEntry() {

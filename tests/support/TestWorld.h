@@ -5,8 +5,10 @@
 #include "gameplay/basics/Ballanser.h"
 #include "gameplay/worlds/World.h"
 #include "gameplay/worlds/WorldsController.h"
+#include "gameplay/worlds/service/MultiPhasedTutSprite.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace tally::testing {
 
@@ -36,8 +38,28 @@ public:
     static constexpr double triggerMoney = 100;
     static constexpr double triggerReward = 50;
 
+    /// Quests: hold money, and earn money; both double their target with each level from 10.
+    static constexpr std::uint32_t haveMoneyQuest = 1;
+    static constexpr std::uint32_t earnMoneyQuest = 2;
+    /// Artifacts: a lamp bought with money, and a map that only a gift gives.
+    static constexpr std::int32_t lampUid = 11;
+    static constexpr std::int32_t mapUid = 12;
+    static constexpr double lampPrice = 30;
+    /// The tutorial's phases end at these amounts of money; below the first, the second phase goes back.
+    static constexpr double tutorialSteps[] = {10, 20, 30};
+
     TestWorld(const WorldCatalogueEntry& record, std::shared_ptr<DisplayContainer> back,
               const std::shared_ptr<DisplayContainer>& viewHolder, std::shared_ptr<DisplayContainer> front);
+
+    /// Launches the first quest template that has no item running.
+    void generateNewTodoTask() override;
+    /// Starts the three-phase tutorial unless something prevents one; its second phase also registers a
+    /// trigger, and its third starts a tutorial of its own.
+    bool startTutorial();
+
+    std::shared_ptr<MultiPhasedTutSprite> tutorial;
+    /// Results of the trigger that the tutorial's second phase registers.
+    int tutorialTriggerRuns = 0;
 };
 
 /// The catalogue record of the test world.

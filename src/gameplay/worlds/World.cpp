@@ -365,6 +365,8 @@ void World::showSpreadedCalculationsEnd() {
 
 void World::prepare2LoadNew() {
     clearAllObjects();
+    // A save names only the artifacts owned when it was made, so a load, a rollback above all, starts from none.
+    artifactsController->clearQuantities();
     hud->resetAfterRestart();
     WorldEnvironment::get().clearPageStack();
 }

@@ -51,6 +51,12 @@ bool ArtifactsController::buyArtifact(ArtifactObject& artifact) {
     return true;
 }
 
+void ArtifactsController::clearQuantities() {
+    for (const auto& artifact : artifacts) {
+        artifact->quantity = 0;
+    }
+}
+
 int ArtifactsController::save2Ar(SaveArray& ar, int index) {
     index = SavedWorldParamsController::save2Ar(ar, index);
     const int countSlot = index++;

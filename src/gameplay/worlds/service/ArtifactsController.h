@@ -32,6 +32,9 @@ public:
     /// Pays the price in the artifact's resource and adds one; true when it was bought.
     bool buyArtifact(ArtifactObject& artifact);
 
+    /// Every artifact back to not owned.
+    void clearQuantities();
+
     /// Only owned artifacts are written, as uid and quantity pairs.
     int save2Ar(SaveArray& ar, int index) override;
     /// A pair whose uid names no artifact of the list is passed over; artifacts the block does not name keep
