@@ -139,8 +139,14 @@ public:
         const Milliseconds end = time.now() + std::max<Milliseconds>(duration, 0);
         for (;;) {
             eventLoop().runDue();
-            const auto frameDue = static_cast<Milliseconds>(std::ceil(nextFrameAt));
             const bool framesRun = displayList->isRunning();
+            // A display list started again counts its time from its restart, as the desktop's does.
+            if (framesRun && !framesRan) {
+                lastFrameAt = time.now();
+                nextFrameAt = static_cast<double>(time.now()) + framePeriodMs;
+            }
+            framesRan = framesRun;
+            const auto frameDue = static_cast<Milliseconds>(std::ceil(nextFrameAt));
             Milliseconds next = end;
             if (framesRun) {
                 next = std::min(next, frameDue);
@@ -179,6 +185,7 @@ private:
     SdlImageDecoder decoder;
     double nextFrameAt = framePeriodMs;
     Milliseconds lastFrameAt = 0;
+    bool framesRan = true;
 };
 
 } // namespace tally::testing

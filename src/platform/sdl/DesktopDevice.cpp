@@ -159,6 +159,7 @@ void DesktopDevice::run() {
     const Clock& clock = loop().clock();
     double nextFrameAt = static_cast<double>(clock.now());
     Milliseconds lastFrameAt = clock.now();
+    bool framesRan = true;
     while (!loop().quitRequested()) {
         const auto now = static_cast<double>(clock.now());
         // A stopped display list draws nothing, so only events and timers wake the loop.
@@ -178,7 +179,13 @@ void DesktopDevice::run() {
         loop().runDue();
 
         const Milliseconds frameNow = clock.now();
-        if (parts->display->isRunning() && static_cast<double>(frameNow) >= nextFrameAt) {
+        // A display list started again counts its time from now, not from before it was stopped.
+        if (parts->display->isRunning() && !framesRan) {
+            lastFrameAt = frameNow;
+            nextFrameAt = static_cast<double>(frameNow);
+        }
+        framesRan = parts->display->isRunning();
+        if (framesRan && static_cast<double>(frameNow) >= nextFrameAt) {
             parts->display->frame(static_cast<double>(frameNow - lastFrameAt) / 1000.0);
             lastFrameAt = frameNow;
             nextFrameAt += framePeriodMs;

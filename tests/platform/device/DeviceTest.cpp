@@ -63,6 +63,16 @@ TEST(Device, TimeRunsTimersAndSixtyFramesASecond) {
     device.display().stop();
     device.advance(1000);
     EXPECT_EQ(frames, 60);
+
+    device.display().start();
+    double firstPassed = 0;
+    const auto timing = device.display().onFrame([&](double passed) {
+        if (firstPassed == 0) {
+            firstPassed = passed;
+        }
+    });
+    device.advance(100);
+    EXPECT_NEAR(firstPassed, 1.0 / 60, 0.002) << "the stopped second does not count as one long frame";
 }
 
 TEST(Browser, OpensOnlyWebAndMailLinks) {
