@@ -12,10 +12,10 @@
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
+#include "gui/pages/PageParts.h"
 #include "gui/pages/SaveSlotInformer.h"
 #include "gui/text/MultilangTextField.h"
 #include "platform/device/Clipboard.h"
-#include "platform/device/Input.h"
 #include "saves/SaveArray.h"
 #include "saves/SaveFiles.h"
 
@@ -24,7 +24,6 @@
 namespace tally {
 namespace {
 
-constexpr double panelAlpha = 0.8;
 constexpr double sideMargin = 40;
 constexpr double buttonsFromCentre = 200;
 constexpr double belowRows = 10;
@@ -41,13 +40,8 @@ double pageWidth() {
 } // namespace
 
 BackupsPage::BackupsPage() {
-    bgd = std::make_shared<NinePartsBgd>();
-    bgd->setAlpha(panelAlpha);
-    addChild(bgd);
-    closeBtn = std::make_shared<SmallButton>(0);
-    closeBtn->setIconByCode("close");
-    closeBtn->registerOnUpFunction([this](BasicButton&) { hide(); });
-    addChild(closeBtn);
+    bgd = PageParts::addPanel(*this);
+    closeBtn = PageParts::addCloseButton(*this);
     bigCap = MultilangTextField::create("TXID_CAP_MAKEBACKUPS", {.y = 30,
                                                                  .maxWidth = static_cast<int>(pageWidth() - 160),
                                                                  .maxLines = 2,
@@ -63,10 +57,12 @@ BackupsPage::BackupsPage() {
     }
     const double buttonsY = rowsTop + rowsApart * numSlots + belowRows;
     exportBtn = Routines::buildBitBtn(
-        "TXID_CAP_EXPORT", -1, this, [this](BasicButton&) { exportSave(); },
+        "TXID_CAP_EXPORT", -1, this,
+        PageParts::onPage<BackupsPage>([](BackupsPage& page, BasicButton&) { page.exportSave(); }),
         static_cast<std::int32_t>(buttonsFromCentre), static_cast<std::int32_t>(buttonsY));
     importBtn = Routines::buildBitBtn(
-        "TXID_CAP_IMPORT", -1, this, [this](BasicButton&) { importSave(); },
+        "TXID_CAP_IMPORT", -1, this,
+        PageParts::onPage<BackupsPage>([](BackupsPage& page, BasicButton&) { page.importSave(); }),
         static_cast<std::int32_t>(-buttonsFromCentre), static_cast<std::int32_t>(buttonsY));
     explCap = MultilangTextField::create("TXID_CAP_BACKUPSEXPLANATION",
                                          {.y = static_cast<int>(explanationTop),
@@ -109,14 +105,7 @@ void BackupsPage::alignOnScreen() {
 }
 
 bool BackupsPage::handleKeyboardEvent(const KeyEvent& e) {
-    if (!isVisible()) {
-        return false;
-    }
-    if (e.keyCode == KeyCode::back || e.keyCode == KeyCode::escape) {
-        hide(true);
-        return true;
-    }
-    return false;
+    return PageParts::closeOnBackKey(*this, *closeBtn, e, true);
 }
 
 void BackupsPage::refreshSlots() {

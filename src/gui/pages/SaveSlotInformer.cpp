@@ -7,6 +7,7 @@
 #include "gui/MainHUD.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/pages/BackupsPage.h"
+#include "gui/pages/PageParts.h"
 #include "gui/text/MultilangTextField.h"
 #include "platform/loop/Calendar.h"
 #include "saves/SaveFiles.h"
@@ -38,9 +39,13 @@ SaveSlotInformer::SaveSlotInformer(BackupsPage& page, std::int32_t slotId, doubl
                                              .wrapMode = WrapMode::scale,
                                              .needsImmediateChangeOnLangChange = true});
     addChild(dataTx);
-    saveBtn = Routines::buildBitBtn("TXID_CAP_SAVE", -1, this, [this](BasicButton&) { onSavePress(); });
+    saveBtn = Routines::buildBitBtn(
+        "TXID_CAP_SAVE", -1, this,
+        PageParts::onPage<SaveSlotInformer>([](SaveSlotInformer& row, BasicButton&) { row.onSavePress(); }));
     saveBtn->setBaseWidth(buttonWidth);
-    loadBtn = Routines::buildBitBtn("TXID_CAP_LOAD", -1, this, [this](BasicButton&) { onLoadPress(); });
+    loadBtn = Routines::buildBitBtn(
+        "TXID_CAP_LOAD", -1, this,
+        PageParts::onPage<SaveSlotInformer>([](SaveSlotInformer& row, BasicButton&) { row.onLoadPress(); }));
     loadBtn->setBaseWidth(buttonWidth);
     loadBtn->setVisible(false);
     setRowWidth(rowWidth);

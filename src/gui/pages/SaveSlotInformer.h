@@ -34,9 +34,10 @@ public:
     [[nodiscard]] const MultilangTextField& text() const { return *dataTx; }
     [[nodiscard]] const BitBtn& loadButton() const { return *loadBtn; }
 
-private:
     void onSavePress();
     void onLoadPress();
+
+private:
     [[nodiscard]] std::string slotPath() const;
 
     std::int32_t slotId;
