@@ -52,6 +52,8 @@ BitBtn::BitBtn()
                                                                 .wrapMode = WrapMode::scale,
                                                                 .needsImmediateChangeOnLangChange = true}});
     topContainer->addChild(captionField);
+    // A caption that takes another number of lines in the new language must be centred again.
+    captionField->front().setOnRetranslated([this] { placeCaption(); });
     setTouchGroup(true);
 }
 

@@ -222,6 +222,9 @@ void MultilangTextField::showTextsOfDifferentColors(std::vector<std::string>& pi
 
 void MultilangTextField::updateTextTranslation() {
     showText(untranslatedText);
+    if (onRetranslated) {
+        onRetranslated();
+    }
 }
 
 void MultilangTextField::getRemovedFromAllTextFields() {

@@ -5,6 +5,7 @@
 #include "platform/display/DisplayContainer.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +62,9 @@ public:
                                     bool mustAlwaysRedraw = false);
 
     void updateTextTranslation() override;
+    /// Called after a language change has laid the text out again, so that whoever placed the field by its
+    /// height can place it again; the field's owner holds it, so the call cannot outlive the owner.
+    void setOnRetranslated(std::function<void()> callback) { onRetranslated = std::move(callback); }
     void getRemovedFromAllTextFields();
     void getRemovedFromTranslatableList();
 
@@ -107,6 +111,7 @@ private:
     double textHeight = 30;
     std::string text;
     std::string untranslatedText;
+    std::function<void()> onRetranslated;
     std::uint32_t myTint = 0xFFFFFF;
     TextAlign myAlign = TextAlign::center;
     double myFontScale = 1;

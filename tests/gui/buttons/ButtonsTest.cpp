@@ -1,4 +1,5 @@
 #include "Routines.h"
+#include "globals/Translator.h"
 #include "gui/FancyGuiController.h"
 #include "gui/GuiFixture.h"
 #include "gui/buttons/BitBtn.h"
@@ -128,6 +129,26 @@ TEST_F(ButtonsTest, ACaptionOfTwoLinesIsCentredOnTheFace) {
     button.setCaption("a caption long enough for two lines");
     EXPECT_EQ(button.caption().getTextLines(), 2);
     EXPECT_DOUBLE_EQ(button.caption().y(), oneLineY - button.caption().getSingleLineHeight() / 2);
+}
+
+TEST_F(ButtonsTest, ACaptionIsCentredAgainWhenALanguageChangeAltersItsLines) {
+    std::map<std::string, std::string, std::less<>> params;
+    Translator translator(Translator::Setup{
+        .builtInRows = {{"TXID_CAP_WRITE", {{"en", "write"}, {"uk", "a caption long enough for two lines"}}}},
+        .readParam =
+            [&params](std::string_view name, std::string_view fallback) {
+                return params.try_emplace(std::string(name), fallback).first->second;
+            },
+        .writeParam = [&params](std::string_view name, std::string_view value) { params[std::string(name)] = value; },
+        .systemLanguage = [] { return std::string("en"); },
+        .loadTranslationFiles = [](Translator&) {}});
+    const auto button = std::make_shared<BitBtn>();
+    button->setCaption("TXID_CAP_WRITE");
+    const double oneLineY = button->caption().y();
+
+    translator.changeLanguage("uk");
+    ASSERT_EQ(button->caption().getTextLines(), 2);
+    EXPECT_DOUBLE_EQ(button->caption().y(), oneLineY - button->caption().getSingleLineHeight() / 2);
 }
 
 TEST_F(ButtonsTest, BuildBitBtnMakesTextOnlyButtonsForIconMinusOne) {
