@@ -23,6 +23,7 @@
 #include "globals/PlayersAccount.h"
 #include "managers/SpreadedCalculationsManager.h"
 
+#include <limits>
 #include <string>
 
 namespace tally {
@@ -86,7 +87,9 @@ World::World(const WorldCatalogueEntry& record, std::shared_ptr<DisplayContainer
         totalNumTimesUMPResetMade = 0;
     }
     numSessionsAgoLastUMPResetWasCalled = account.getIntParamOfName("numSessionsAgoLastUMPResetWasCalled", -1);
-    if (numSessionsAgoLastUMPResetWasCalled != -1) {
+    // A damaged record may hold the largest count already; it stays there.
+    if (numSessionsAgoLastUMPResetWasCalled != -1 &&
+        numSessionsAgoLastUMPResetWasCalled < std::numeric_limits<std::int32_t>::max()) {
         ++numSessionsAgoLastUMPResetWasCalled;
         account.setIntParamOfName("numSessionsAgoLastUMPResetWasCalled", numSessionsAgoLastUMPResetWasCalled);
     }
