@@ -7,8 +7,55 @@
 #include "gameplay/worlds/service/DiscoveryController.h"
 #include "gameplay/worlds/service/TriggerController.h"
 #include "gameplay/worlds/service/TutController.h"
+#include "gui/GuiEnvironment.h"
+#include "platform/display/Image.h"
 
 namespace tally::testing {
+
+namespace {
+
+constexpr double markerSize = 80;
+
+std::shared_ptr<Image> square(std::uint32_t tint, double size) {
+    auto image = std::make_shared<Image>(GuiEnvironment::current->texture("TEX_TMP_WHITESQUARE"));
+    image->setWidth(size);
+    image->setHeight(size);
+    image->setPivot(image->nativeWidth() / 2, image->nativeHeight() / 2);
+    image->setColor(tint);
+    return image;
+}
+
+} // namespace
+
+const WorldObjectClass TestObject::cls{
+    .typeKey = "testObject", .create = [] { return std::shared_ptr<BasicGameObject>(std::make_shared<TestObject>()); }};
+
+void TestObject::initVisuals() {
+    addChild(square(0xFFC83D, markerSize));
+    auto shadow = square(0x1B1B22, markerSize);
+    shadow->setAlpha(0.4);
+    shadow->setPosition(x() + 8, y() + 8);
+    distributedSprites.push_back(std::move(shadow));
+    initMouseController();
+}
+
+const EffectClass TestEffect::cls{.typeKey = "testEffect", .create = [](EffectsController& controller) {
+                                      return std::shared_ptr<SimplePooledEffect>(
+                                          std::make_shared<TestEffect>(controller));
+                                  }};
+
+void TestEffect::doStep(double step) {
+    SimplePooledEffect::doStep(step);
+    setScale(1 + timeExisting);
+    if (timeExisting >= duration) {
+        back2Pool();
+    }
+}
+
+void TestWorldBallanser::initEntities() {
+    Ballanser::initEntities();
+    entities.push_back({.cls = TestObject::cls, .layers = std::vector<int>{2, 5}, .name = "TXID_WORLDNAME_NUMBERS"});
+}
 
 void TestWorldBallanser::adjustOfferTimings(int /*offerId*/, OfferTimings& timings) const {
     timings = {offerTiming, offerTiming, offerTiming, offerTiming};
@@ -73,6 +120,15 @@ bool TestWorld::startTutorial() {
         {reached(tutorialSteps[0]), reached(tutorialSteps[1]), reached(tutorialSteps[2])},
         {{}, [this] { return money < tutorialSteps[0]; }, {}});
     return true;
+}
+
+void TestWorld::createInitialObjects() {
+    World::createInitialObjects();
+    createObjectOfClass(TestObject::cls, {firstObjectX, firstObjectY});
+}
+
+std::int32_t TestWorld::findVecIdWhereClassIsStored(const WorldObjectClass& cls) const {
+    return cls == TestObject::cls ? 0 : -1;
 }
 
 WorldCatalogueEntry testWorldEntry() {

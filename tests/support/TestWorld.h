@@ -3,6 +3,8 @@
 #pragma once
 
 #include "gameplay/basics/Ballanser.h"
+#include "gameplay/basics/BasicGameObject.h"
+#include "gameplay/visual/SimplePooledEffect.h"
 #include "gameplay/worlds/World.h"
 #include "gameplay/worlds/WorldsController.h"
 #include "gameplay/worlds/service/MultiPhasedTutSprite.h"
@@ -11,6 +13,31 @@
 #include <memory>
 
 namespace tally::testing {
+
+/// A marker on the world: a square drawn on layer 2 with a shadow part on layer 5, that counts its touches.
+class TestObject : public BasicGameObject {
+public:
+    static const WorldObjectClass cls;
+
+    void initVisuals() override;
+    void onCreated() override { ++created; }
+    bool reaction2MouseDown() override { return ++presses, true; }
+    bool reaction2MouseUp() override { return ++releases, true; }
+
+    int created = 0;
+    int presses = 0;
+    int releases = 0;
+};
+
+/// A flash that grows for a second and then goes back to its pool.
+class TestEffect : public SimplePooledEffect {
+public:
+    static const EffectClass cls;
+    static constexpr double duration = 1;
+
+    using SimplePooledEffect::SimplePooledEffect;
+    void doStep(double step) override;
+};
 
 /// Everything comes quickly: offers every ten seconds, the first gift after half a minute, a small batch of
 /// timed-bonus offers that refills after a minute.
@@ -28,6 +55,9 @@ public:
     [[nodiscard]] int getNumTimeBonusesInBatch() const override { return batchSize; }
     [[nodiscard]] double getDeltaTime4TimeBonusesReactivation() const override { return batchRefill; }
     [[nodiscard]] double getDefaultTimeBonusDuration() const override { return offeredBonusDuration; }
+
+protected:
+    void initEntities() override;
 };
 
 class TestWorld : public World {
@@ -47,6 +77,9 @@ public:
     static constexpr double lampPrice = 30;
     /// The tutorial's phases end at these amounts of money; below the first, the second phase goes back.
     static constexpr double tutorialSteps[] = {10, 20, 30};
+    /// Where the world's first marker stands.
+    static constexpr double firstObjectX = 300;
+    static constexpr double firstObjectY = 400;
 
     TestWorld(const WorldCatalogueEntry& record, std::shared_ptr<DisplayContainer> back,
               const std::shared_ptr<DisplayContainer>& viewHolder, std::shared_ptr<DisplayContainer> front);
@@ -60,6 +93,8 @@ public:
     std::shared_ptr<MultiPhasedTutSprite> tutorial;
     /// Results of the trigger that the tutorial's second phase registers.
     int tutorialTriggerRuns = 0;
+    void createInitialObjects() override;
+    [[nodiscard]] std::int32_t findVecIdWhereClassIsStored(const WorldObjectClass& cls) const override;
 };
 
 /// The catalogue record of the test world.

@@ -6,6 +6,7 @@
 #include "gameplay/basics/BasicGameObject.h"
 #include "gameplay/basics/Purchaser.h"
 #include "gameplay/controllers/TouchController.h"
+#include "gameplay/visual/UnMovedBGD.h"
 #include "gameplay/worlds/WorldHUD.h"
 #include "gameplay/worlds/WorldRewards.h"
 #include "gameplay/worlds/service/ArtifactsController.h"
@@ -278,6 +279,11 @@ void World::react2Resize() {
 }
 
 void World::react2NewVisualizationCoords() {
+    // A copy: a background may take itself out of the list.
+    const auto backgrounds = unMovedBackObjects;
+    for (const auto& background : backgrounds) {
+        background->react2NewVisPos(visualization->x(), visualization->y(), visualization->scaleX());
+    }
     hud->react2NewVisualizationCoords();
     if (const auto state = currentState) {
         state->react2NewVisualizationCoords();

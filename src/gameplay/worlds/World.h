@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ class BasicGameObject;
 class CodeBonusesController;
 class DiscoveryController;
 class DisplayContainer;
+class UnMovedBGD;
+struct EffectClass;
 class EffectsController;
 class GiftsController;
 class LoadingController;
@@ -199,6 +202,33 @@ public:
     /// Runs after the player has bought an artifact on its card.
     virtual void react2ImmediateArtifactPurchase(const ArtifactObject& /*artifact*/) {}
 
+    // The object registry. A class whose list index is -1 has no list: nothing of it is found or made.
+    /// Makes, sets up and lists an object of one of the balance data's entity classes; none for another class.
+    std::shared_ptr<BasicGameObject> createObjectOfClass(const WorldObjectClass& cls,
+                                                         const std::vector<double>& props = {},
+                                                         bool canBRolledBack = false);
+    /// The first object of the class after the position, not queued for removal, and with the properties when
+    /// they are given.
+    [[nodiscard]] std::shared_ptr<BasicGameObject>
+    findObjectOfClass(const WorldObjectClass& cls, std::int32_t lookAfterArId = -1,
+                      const std::optional<std::vector<double>>& props = std::nullopt) const;
+    [[nodiscard]] std::vector<std::shared_ptr<BasicGameObject>>
+    findAllObjectsOfClass(const WorldObjectClass& cls,
+                          const std::optional<std::vector<double>>& props = std::nullopt) const;
+    /// Queued objects included.
+    [[nodiscard]] std::int32_t countObjectsOfClass(const WorldObjectClass& cls) const;
+    [[nodiscard]] std::shared_ptr<BasicGameObject> getObjectOfIdFromVectorId(std::int32_t position,
+                                                                             std::int32_t listIndex) const;
+    [[nodiscard]] std::shared_ptr<BasicGameObject> getObjectOfBaseClassAndId(const WorldObjectClass& cls,
+                                                                             std::int32_t position) const;
+    /// The view layers named by the object's layer ids, in their order.
+    [[nodiscard]] std::vector<std::shared_ptr<DisplayContainer>>
+    buildLayers4Object(const BasicGameObject& object) const;
+    /// Starts an effect of the class at the world point, in the world or on the HUD.
+    void showEffect(double worldX, double worldY, const EffectClass& cls,
+                    const std::map<std::string, double, std::less<>>& props = {}, bool onScreenNotWorld = false);
+    [[nodiscard]] EffectsController& effects() const { return *effectsController; }
+
     // Loading.
     /// Loads the stored world of the world's slot, with the load-attempt guard set until it finishes.
     void loadGame();
@@ -253,6 +283,8 @@ public:
     std::int32_t playStatus = -1;
     std::shared_ptr<WorldState> currentState;
     std::vector<std::vector<std::shared_ptr<BasicGameObject>>> vecs4Objects;
+    /// Backgrounds that hear of every move of the view; they belong in its back container.
+    std::vector<std::shared_ptr<UnMovedBGD>> unMovedBackObjects;
     /// Where a game registers triggers of its own beside those of `triggersAr`.
     [[nodiscard]] TriggerController& triggers() const { return *triggerController; }
 

@@ -350,8 +350,16 @@ int World::loadObjectFromSave(const SaveArray& ar, int index) {
     if (!object) {
         throw SaveFormatError("no object of class " + cls.typeKey + " could be made");
     }
+    object->myClass = cls;
+    object->functionFromConstructor();
     object->registerMyWorld(*this);
     index = object->loadPropertiesFromAr(ar, index);
+    if (static_cast<std::size_t>(classNumber) < ballanser->entities.size()) {
+        object->copyWorldPropertiesFromRecord(ballanser->entities[static_cast<std::size_t>(classNumber)]);
+    }
+    object->initVisuals();
+    object->distribute2Layers(buildLayers4Object(*object));
+    object->initSpecialCallBacksFromWorld();
     if (vecs4Objects.size() <= static_cast<std::size_t>(listId)) {
         vecs4Objects.resize(static_cast<std::size_t>(listId) + 1);
     }
