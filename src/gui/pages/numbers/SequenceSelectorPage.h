@@ -32,6 +32,7 @@ public:
     [[nodiscard]] const std::string& taskLanguage() const { return myLangCode; }
     [[nodiscard]] MultilangTextField& taskLanguageLabel() const { return *taskLangText; }
     [[nodiscard]] MultilangTextField& interfaceLanguageLabel() const { return *mainLangText; }
+    [[nodiscard]] SmallButton& taskLanguageButton() const { return *taskLangButton; }
 
 protected:
     void initParamsFromObject(const PageParams& paramsOb) override;
