@@ -19,7 +19,8 @@ namespace {
 
 constexpr int adsMarkerFrame = 2;
 constexpr int adsSkipMarkerFrame = 11;
-constexpr double pressedIconScale = 0.9;
+constexpr double iconScale = 0.8;
+constexpr double pressedIconScale = iconScale * 0.9;
 
 std::string translated(const std::string& text) {
     return Translator::translator != nullptr ? Translator::translator->getLocalizedVersionOfText(text) : text;
@@ -53,17 +54,18 @@ OfferButton::OfferButton() {
     bgIm = std::make_shared<Image>(GuiEnvironment::current->texture("TEX_SMALLBTNBASE4"));
     addChild(bgIm);
     baseMC = LetterMC::ofKey("TXS_ICONINFORMER");
-    baseMC->setY(-8);
+    baseMC->setY(-10);
+    baseMC->setScale(iconScale);
     addChild(baseMC);
     timerBar = std::make_shared<ProgressBarInformer>(
         -47, 64, ProgressBarLook{.width = 94, .height = 16, .frameWidth = 0, .frameHeight = 0});
     addChild(timerBar);
     // The time left sits on the bar, the reward's size over the icon's top and its kind under it.
-    timerMsg = text("", 52, 94, 0.45);
+    timerMsg = text("", 54, 94, 0.4);
     addChild(timerMsg);
-    bigCoefTx = text("", -50, 100, 0.7);
+    bigCoefTx = text("", -56, 100, 0.7);
     addChild(bigCoefTx);
-    smallCoefTx = text("", 18, 90, 0.45);
+    smallCoefTx = text("", 38, 80, 0.4);
     addChild(smallCoefTx);
     adsMarker = LetterMC::ofKey("TXS_BITBTNICONS");
     adsMarker->setCurrentFrame(adsMarkerFrame);
@@ -92,7 +94,7 @@ bool OfferButton::showsAdsSkipMarker() const {
 }
 
 void OfferButton::setUpSate() {
-    baseMC->setScale(1);
+    baseMC->setScale(iconScale);
 }
 
 void OfferButton::setDownState() {

@@ -35,29 +35,36 @@ std::string withoutFirstSpace(std::string text) {
 
 TimedBonusInformer::TimedBonusInformer() {
     setTouchable(false);
-    timerBar = std::make_shared<ProgressBarInformer>(
-        -50, 0, ProgressBarLook{.width = 100, .height = 32, .frameWidth = 5, .frameHeight = 2});
+    // A dark plate whose blue fill runs down with the time left; the icon stands on its left end, the multiplier
+    // and the time left are stacked on its right half.
+    timerBar = std::make_shared<ProgressBarInformer>(-50, 0,
+                                                     ProgressBarLook{.width = 100,
+                                                                     .height = 32,
+                                                                     .frameWidth = 5,
+                                                                     .frameHeight = 2,
+                                                                     .frameTint = 0x1B2440,
+                                                                     .backgroundTint = 0x2A3350,
+                                                                     .barTint = 0x2A6FD0});
     addChild(timerBar);
     baseMC = LetterMC::ofKey("TXS_ICONINFORMER");
     baseMC->setPosition(-25, 0);
     baseMC->setScale(0.5);
     addChild(baseMC);
-    // The multiplier sits on the bar's right half, beside the icon; the time left hangs below the bar.
-    bigCoefTx = ShadowedTextField::create("0", {.field = {.x = 22,
-                                                          .y = -15,
-                                                          .maxWidth = 56,
+    bigCoefTx = ShadowedTextField::create("0", {.field = {.x = 24,
+                                                          .y = -4,
+                                                          .maxWidth = 50,
                                                           .maxLines = 1,
-                                                          .fontScale = 0.6,
+                                                          .fontScale = 0.42,
                                                           .tint = 0xFFFFFF,
                                                           .wrapMode = WrapMode::scale,
                                                           .isTranslatable = false}});
     addChild(bigCoefTx);
-    timerMsg = ShadowedTextField::create("0:00", {.field = {.x = 0,
-                                                            .y = 17,
-                                                            .maxWidth = 110,
+    timerMsg = ShadowedTextField::create("0:00", {.field = {.x = 24,
+                                                            .y = 12,
+                                                            .maxWidth = 50,
                                                             .maxLines = 1,
-                                                            .fontScale = 0.5,
-                                                            .tint = 0xFFFFFF,
+                                                            .fontScale = 0.36,
+                                                            .tint = 0xFFC83D,
                                                             .wrapMode = WrapMode::scale,
                                                             .isTranslatable = false}});
     addChild(timerMsg);
