@@ -177,7 +177,8 @@ TEST(NumbersWorld, PaidHintsFillTheChosenSlotOrWordAndTheirDiscardCostsNothing) 
     EXPECT_EQ(play.shownMessage().second, "TXID_HINTS_NEEDED: 5");
     EXPECT_TRUE(play.isIn<TaskState>());
     play.game.press("TXID_MSGANS_OK");
-    play.game.press("close");
+    play.game.key(27);
+    EXPECT_FALSE(MainHUD::hud->getPageOfClass(PageClass::of<HintsScreen>())->isVisible());
 
     play.giveBulbs(20);
     auto& hints = openHints(play);

@@ -15,11 +15,14 @@
 #include "gui/text/MultilangTextField.h"
 #include "platform/Numbers.h"
 #include "platform/device/Device.h"
+#include "platform/device/Input.h"
 #include "platform/display/DisplayList.h"
 
 namespace tally {
 namespace {
 
+constexpr int backKey = 16777238;
+constexpr int escapeKey = 27;
 constexpr double panelAlpha = 0.8;
 constexpr double pageTop = 50;
 constexpr double narrowerThanColumn = 140;
@@ -152,6 +155,14 @@ void HintsScreen::onHintFriendsBtnClick() {
     if (auto* performer = MenuCommandsPerformer::self) {
         performer->shareText2Facebook(request + " " + (world ? world->buildCurrentTaskText() : std::string()));
     }
+}
+
+bool HintsScreen::handleKeyboardEvent(const KeyEvent& e) {
+    if (!isVisible() || !closeBtn->isVisible() || (e.keyCode != backKey && e.keyCode != escapeKey)) {
+        return false;
+    }
+    hide();
+    return true;
 }
 
 } // namespace tally

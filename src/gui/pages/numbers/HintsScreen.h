@@ -22,6 +22,8 @@ public:
     HintsScreen();
 
     void alignOnScreen() override;
+    /// Back and Escape close the page while its close button shows.
+    bool handleKeyboardEvent(const KeyEvent& e) override;
 
     [[nodiscard]] std::int32_t balanceRead() const { return hintPoints; }
     [[nodiscard]] MultilangTextField& balanceLine() const { return *totalBulbsInformer; }

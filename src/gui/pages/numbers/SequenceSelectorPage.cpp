@@ -12,6 +12,7 @@
 #include "gui/pages/numbers/SequenceInformer.h"
 #include "gui/pages/numbers/TaskLanguageSelectPage.h"
 #include "gui/text/MultilangTextField.h"
+#include "platform/device/Input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,8 @@
 namespace tally {
 namespace {
 
+constexpr int backKey = 16777238;
+constexpr int escapeKey = 27;
 constexpr double panelAlpha = 0.8;
 constexpr double pageTop = 50;
 constexpr double languageButtonInset = 45;
@@ -198,6 +201,14 @@ void SequenceSelectorPage::onTaskLangBtnClick() {
 
 void SequenceSelectorPage::closeBtnHandler() {
     hide();
+}
+
+bool SequenceSelectorPage::handleKeyboardEvent(const KeyEvent& e) {
+    if (!isVisible() || !closeBtn->isVisible() || (e.keyCode != backKey && e.keyCode != escapeKey)) {
+        return false;
+    }
+    closeBtnHandler();
+    return true;
 }
 
 } // namespace tally

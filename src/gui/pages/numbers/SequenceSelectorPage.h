@@ -27,6 +27,8 @@ public:
     SequenceSelectorPage();
 
     void alignOnScreen() override;
+    /// Back and Escape close the page while its close button shows.
+    bool handleKeyboardEvent(const KeyEvent& e) override;
 
     [[nodiscard]] const std::vector<std::shared_ptr<SequenceInformer>>& tiles() const { return lvlButtons; }
     [[nodiscard]] const std::string& taskLanguage() const { return myLangCode; }
