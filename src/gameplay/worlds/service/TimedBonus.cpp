@@ -4,9 +4,13 @@
 #include "Routines.h"
 #include "saves/SaveArray.h"
 
+#include <algorithm>
+
 namespace tally {
 
 void TimedBonus::doStep(double dt) {
+    // A wall clock set back steps the modelled time backwards; a bonus must not win back time from that.
+    dt = std::max(dt, 0.0);
     if (!isActive) {
         calculatedCoef = 1;
         return;

@@ -47,5 +47,37 @@ TEST_F(Effects, RunningEffectsGetTheirOwnAndFreeOnesAreReused) {
     EXPECT_TRUE(firstMade.isInPool);
 }
 
+TEST_F(Effects, AnEffectMayStartAndEndEffectsWhileTheyAreStepped) {
+    /// On its first step it starts another of its kind and then sends every running effect back.
+    class Meddling final : public SimplePooledEffect {
+    public:
+        using SimplePooledEffect::SimplePooledEffect;
+        void doStep(double step) override {
+            SimplePooledEffect::doStep(step);
+            if (World* owner = world) {
+                world = nullptr;
+                for (int more = 0; more < 20; ++more) {
+                    owner->showEffect(0, 0, TestEffect::cls);
+                }
+                owner->effects().clear();
+            }
+        }
+        World* world = nullptr;
+    };
+    const EffectClass meddling{.typeKey = "meddling", .create = [this](EffectsController& controller) {
+                                   auto effect = std::make_shared<Meddling>(controller);
+                                   effect->world = world.get();
+                                   return std::shared_ptr<SimplePooledEffect>(effect);
+                               }};
+    world->showEffect(0, 0, meddling);
+    world->showEffect(0, 0, TestEffect::cls);
+    effects.doStep(0.1);
+    EXPECT_EQ(effects.effects().size(), 22U);
+    for (const auto& effect : effects.effects()) {
+        EXPECT_TRUE(effect->isInPool);
+        EXPECT_EQ(effect->timeExisting, effect->myClass == "meddling" ? 0.1 : 0) << "new ones wait for the next step";
+    }
+}
+
 } // namespace
 } // namespace tally

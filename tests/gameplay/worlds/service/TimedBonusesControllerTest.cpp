@@ -25,6 +25,7 @@ TEST(TimedBonus, StacksByTheExtraItGivesAndEndsWithTheShareOfItsLastStep) {
         {"a step within the time left", 2, 100, 0, 0, false, 40, 2, 60, 2, true},
         {"the last half second of a two-second step", 2, 0.5, 0, 0, false, 2, 2, 0, 1.25, false},
         {"a step that uses up exactly what is left", 2, 3, 0, 0, false, 3, 2, 0, 2, true},
+        {"a backward step of a clock set back", 2, 100, 0, 0, false, -50, 2, 100, 2, true},
         {"nothing added to nothing left keeps the multiplier", 2, 3, 5, 0, true, 3, 2, 0, 2, true},
     };
     for (const auto& c : cases) {

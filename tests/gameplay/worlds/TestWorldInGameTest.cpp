@@ -1,12 +1,15 @@
 #include "NewGameScreen.h"
+#include "gameplay/basics/BasicGameObject.h"
 #include "gameplay/visual/OfferButton.h"
 #include "gameplay/visual/TimedBonusInformer.h"
 #include "gameplay/visual/TimedBonusesInformersController.h"
 #include "gameplay/worlds/ScreenNotificationsController.h"
 #include "gameplay/worlds/World.h"
 #include "gameplay/worlds/WorldHUD.h"
+#include "gameplay/worlds/service/GiftsController.h"
 #include "gameplay/worlds/service/OffersController.h"
 #include "gameplay/worlds/service/TimedBonusesController.h"
+#include "gameplay/worlds/service/TriggerController.h"
 #include "support/GameDriver.h"
 #include "support/TestWorld.h"
 
@@ -59,6 +62,45 @@ TEST(TestWorldInGame, RunningBonusesAndTheOfferShowOnTheHud) {
     game.touch({55, 480});
     game.advance(500);
     EXPECT_FALSE(offer->isVisible());
+}
+
+TEST(TestWorldInGame, ObjectsTriggersBonusesAndTheGiftScheduleComeBackAfterARestart) {
+    GameDriver game{{.platformGroup = "PC"}};
+    auto world = startTestWorld(game);
+    ASSERT_TRUE(world);
+    world->money = testing::TestWorld::triggerMoney;
+    world->timedBonusesController->createBonus("moneyBonus", 3, 3600);
+    world->findObjectOfClass(testing::TestObject::cls)->changePos(640, 320);
+    world->createObjectOfClass(testing::TestObject::cls, {100, 700});
+    game.advance(2000);
+    world->giftsController->spendTimedBonus();
+    const double moneyAfterTrigger = testing::TestWorld::triggerMoney + testing::TestWorld::triggerReward;
+    ASSERT_EQ(world->money, moneyAfterTrigger);
+    const double refillAt = world->giftsController->timeOfNextTimedBonusReactivation;
+    world.reset();
+    game.quit();
+
+    game.restart();
+    world = startTestWorld(game);
+    ASSERT_TRUE(world);
+    for (int wait = 0; wait < 20 && world->playStatus != 1; ++wait) {
+        game.advance(100);
+    }
+    ASSERT_EQ(world->playStatus, 1);
+    EXPECT_EQ(world->money, moneyAfterTrigger) << "the trigger ran once in the life of the save";
+    EXPECT_TRUE(world->triggers().isTriggerCompleted(testing::TestWorld::triggerUid));
+    EXPECT_TRUE(world->triggers().triggers.empty());
+    const auto objects = world->findAllObjectsOfClass(testing::TestObject::cls);
+    ASSERT_EQ(objects.size(), 2U);
+    EXPECT_EQ(objects[0]->getX(), 640);
+    EXPECT_EQ(objects[1]->getY(), 700);
+    ASSERT_EQ(world->timedBonusesController->bonusesAr.size(), 1U);
+    EXPECT_EQ(world->timedBonusesController->getBonusOfCode("moneyBonus"), 3);
+    // The restarted game's clock starts where the first one did, so the world's clock has gone back: the
+    // bonus keeps what it had left and wins nothing back.
+    EXPECT_NEAR(world->timedBonusesController->bonusesAr[0]->timeLeft, 3600 - 2, 0.1);
+    EXPECT_EQ(world->giftsController->numOfTimedBonusesLeft, testing::TestWorldBallanser::batchSize - 1);
+    EXPECT_EQ(world->giftsController->timeOfNextTimedBonusReactivation, refillAt);
 }
 
 } // namespace
