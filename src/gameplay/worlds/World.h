@@ -191,6 +191,8 @@ public:
     [[nodiscard]] virtual std::string buildStringConfirmation2UnlockAnotherWorld(std::int32_t /*worldId*/) const {
         return {};
     }
+    /// Records the world as unlocked in the account's worlds record.
+    virtual void performUnlockOfAnotherWorld(std::int32_t worldId);
 
     // Entries of the quest and artifact pages.
     /// Discards an obsolete quest at once, any other once the player has agreed.

@@ -1,7 +1,9 @@
-// The world's entries to its to-do quests and artifacts, for the pages that show them.
+// The world's entries to its to-do quests, artifacts and the unlocking of other worlds, for the pages that show them.
+#include "NewGameScreen.h"
 #include "gameplay/worlds/World.h"
 #include "gameplay/worlds/service/ArtifactsController.h"
 #include "gameplay/worlds/service/DiscoveryController.h"
+#include "globals/controllers/WorldsSaveData.h"
 
 namespace tally {
 
@@ -42,6 +44,12 @@ std::int32_t World::countArtifactsOfCode(const std::string& code) const {
 
 bool World::hasEnoughResources2BuyArtifact(const ArtifactObject& artifact) const {
     return artifactsController->canAfford(artifact);
+}
+
+void World::performUnlockOfAnotherWorld(std::int32_t worldId) {
+    if (auto* screen = NewGameScreen::screen; screen != nullptr && screen->controllers.worldsSaveData) {
+        screen->controllers.worldsSaveData->setWorldUnlockedInRecords(worldId);
+    }
 }
 
 } // namespace tally
