@@ -4,11 +4,28 @@
 #include "gameplay/visual/TimedBonusInformer.h"
 #include "gameplay/worlds/WorldHUD.h"
 #include "gameplay/worlds/service/TimedBonus.h"
+#include "gui/MessageBox.h"
 #include "platform/display/DisplayContainer.h"
 
 #include <algorithm>
 
 namespace tally {
+namespace {
+
+/// The position of the lowest visible page or message box of the layer, or its top when there is none.
+int lowestCover(const DisplayContainer& layer, int lowestPage) {
+    int lowest = lowestPage >= 0 ? lowestPage : layer.numChildren();
+    const auto& children = layer.allChildren();
+    for (int index = 0; index < lowest; ++index) {
+        const auto& child = children[static_cast<std::size_t>(index)];
+        if (child->isVisible() && dynamic_cast<const MessageBox*>(child.get()) != nullptr) {
+            lowest = index;
+        }
+    }
+    return lowest;
+}
+
+} // namespace
 
 void TimedBonusesInformersController::updateInformers(const std::vector<TimedBonusInfo>& records) {
     for (const auto& informer : informers) {
@@ -17,10 +34,9 @@ void TimedBonusesInformersController::updateInformers(const std::vector<TimedBon
     for (std::size_t index = 0; index < records.size(); ++index) {
         if (index == informers.size()) {
             auto informer = std::make_shared<TimedBonusInformer>();
-            // Below the pages, so that an open page covers the informers.
+            // Below the pages and the message boxes, so that whatever the player is reading covers the informers.
             if (const auto& layer = myHud.parSpr) {
-                const std::int32_t lowestPage = myHud.findIndexOfLowestVisiblePage();
-                layer->addChildAt(informer, lowestPage >= 0 ? lowestPage : layer->numChildren());
+                layer->addChildAt(informer, lowestCover(*layer, myHud.findIndexOfLowestVisiblePage()));
             }
             informers.push_back(std::move(informer));
         }

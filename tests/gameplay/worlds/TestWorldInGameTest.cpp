@@ -10,6 +10,7 @@
 #include "gameplay/worlds/service/OffersController.h"
 #include "gameplay/worlds/service/TimedBonusesController.h"
 #include "gameplay/worlds/service/TriggerController.h"
+#include "gui/MessageBox.h"
 #include "support/GameDriver.h"
 #include "support/TestWorld.h"
 
@@ -62,6 +63,31 @@ TEST(TestWorldInGame, RunningBonusesAndTheOfferShowOnTheHud) {
     game.touch({55, 480});
     game.advance(500);
     EXPECT_FALSE(offer->isVisible());
+    // The offer's reward is another bonus: its notice covers its new informer.
+    ASSERT_TRUE(game.isShown("TXID_MSGANS_OK"));
+    game.advance(1000);
+    ASSERT_EQ(informers.size(), 4U);
+    const auto& layer = *world->hud->parSpr;
+    for (const auto& child : layer.allChildren()) {
+        if (dynamic_cast<const MessageBox*>(child.get()) != nullptr && child->isVisible()) {
+            EXPECT_LT(layer.childIndex(*informers.back()), layer.childIndex(*child));
+        }
+    }
+    game.press("TXID_MSGANS_OK");
+
+    // The first gift comes half a minute after the start and is announced after ten quiet seconds; by then the
+    // shortest bonus has run out and its informer is gone.
+    game.advance(35'000);
+    EXPECT_TRUE(game.isShown("TXID_ANS_GET"));
+    game.press("TXID_ANS_GET");
+    game.advance(500);
+    EXPECT_FALSE(game.isShown("TXID_ANS_GET"));
+    int visible = 0;
+    for (const auto& informer : informers) {
+        visible += informer->isVisible() ? 1 : 0;
+    }
+    EXPECT_EQ(visible, 3);
+    EXPECT_TRUE(world->giftsController->preparedRewardOb) << "taken on the gifts panel";
 }
 
 TEST(TestWorldInGame, ObjectsTriggersBonusesAndTheGiftScheduleComeBackAfterARestart) {
