@@ -1,6 +1,7 @@
 // The test world, its balance data and its catalogue record.
 #include "support/TestWorld.h"
 
+#include "NewGameScreen.h"
 #include "gameplay/worlds/StandardHUD.h"
 #include "gameplay/worlds/WorldHUD.h"
 #include "gameplay/worlds/service/ArtifactsController.h"
@@ -9,6 +10,7 @@
 #include "gameplay/worlds/service/TutController.h"
 #include "gui/GuiEnvironment.h"
 #include "platform/display/Image.h"
+#include "support/GameDriver.h"
 
 namespace tally::testing {
 
@@ -144,6 +146,17 @@ WorldCatalogueEntry testWorldEntry() {
         .desc = "TXID_WORLDDESC_NUMBERS",
         .discordIcon = ":world_test:",
         .frame = "wadd_WorldsIcons4new0013"};
+}
+
+std::shared_ptr<World> startTestWorld(GameDriver& game) {
+    auto& screen = *NewGameScreen::screen;
+    screen.worldsController.worldData.push_back(testWorldEntry());
+    screen.startPlayingWorld(screen.worldsController.worldData.back(), 0);
+    for (int wait = 0; wait < 50 && !(screen.currentWorld && screen.currentWorld->worldTypeId == TestWorld::id);
+         ++wait) {
+        game.advance(100);
+    }
+    return screen.currentWorld;
 }
 
 } // namespace tally::testing

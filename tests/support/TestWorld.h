@@ -100,4 +100,9 @@ public:
 /// The catalogue record of the test world.
 [[nodiscard]] WorldCatalogueEntry testWorldEntry();
 
+class GameDriver;
+
+/// The test world, added to the catalogue of the running game and started as the world map would start it.
+std::shared_ptr<World> startTestWorld(GameDriver& game);
+
 } // namespace tally::testing

@@ -23,18 +23,7 @@ namespace tally {
 namespace {
 
 using testing::GameDriver;
-
-/// The test world, added to the catalogue of the running game and started as the world map would start it.
-std::shared_ptr<World> startTestWorld(GameDriver& game) {
-    auto& screen = *NewGameScreen::screen;
-    screen.worldsController.worldData.push_back(testing::testWorldEntry());
-    screen.startPlayingWorld(screen.worldsController.worldData.back(), 0);
-    for (int wait = 0;
-         wait < 50 && !(screen.currentWorld && screen.currentWorld->worldTypeId == testing::TestWorld::id); ++wait) {
-        game.advance(100);
-    }
-    return screen.currentWorld;
-}
+using testing::startTestWorld;
 
 TEST(TestWorldInGame, RunningBonusesAndTheOfferShowOnTheHud) {
     GameDriver game{{.platformGroup = "PC"}};

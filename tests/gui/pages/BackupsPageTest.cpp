@@ -2,6 +2,8 @@
 
 #include "NewGameScreen.h"
 #include "gameplay/worlds/World.h"
+#include "gameplay/worlds/service/ArtifactsController.h"
+#include "gameplay/worlds/service/DiscoveryController.h"
 #include "gui/MainHUD.h"
 #include "gui/MessageBox.h"
 #include "gui/buttons/BitBtn.h"
@@ -10,6 +12,7 @@
 #include "platform/device/Input.h"
 #include "platform/io/Files.h"
 #include "support/GameDriver.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,49 @@ TEST_F(BackupsPageInGame, SlotsSaveAskBeforeOverwritingAndExportFillsTheClipboar
 
     EXPECT_TRUE(game.device().key(KeyCode::escape));
     EXPECT_FALSE(page->isVisible());
+}
+
+/// The second world takes back what it saved: from a slot, from the clipboard, and the rollback after each.
+TEST(BackupsPageWithTestWorld, SlotAndClipboardLoadsRestoreTheWorldAndRollbackUndoesThem) {
+    GameDriver game{{.platformGroup = "PC"}};
+    const auto world = testing::startTestWorld(game);
+    ASSERT_TRUE(world && world->worldTypeId == testing::TestWorld::id);
+    auto& artifacts = *world->artifactsController;
+    const auto lamp = artifacts.findArtifactOfCode("lamp");
+    world->money = testing::TestWorld::lampPrice;
+    ASSERT_TRUE(artifacts.buyArtifact(*lamp));
+    game.advance(2000);
+    ASSERT_FALSE(world->discoveryController->todoItems.empty()) << "a quest has been launched";
+
+    const auto openPage = [&] {
+        PageParams params;
+        params.world = world;
+        MainHUD::hud->showPageOfClass<BackupsPage>(std::move(params), MainHUD::pushHidden);
+        game.advance(100);
+    };
+    const auto spoil = [&] {
+        lamp->quantity = 0;
+        world->discoveryController->clear();
+    };
+    const auto restored = [&] { return lamp->quantity == 1 && !world->discoveryController->todoItems.empty(); };
+
+    openPage();
+    game.press("TXID_CAP_SAVE");
+    game.press("TXID_CAP_EXPORT");
+    game.press("TXID_MSGANS_OK");
+    spoil();
+    game.press("TXID_CAP_LOAD");
+    game.advance(200);
+    EXPECT_TRUE(restored()) << "from the slot";
+    game.press("TXID_MSGANS_ROLLBACK");
+    game.advance(200);
+    EXPECT_FALSE(restored()) << "the rollback brings back the world before the load";
+
+    openPage();
+    game.press("TXID_CAP_IMPORT");
+    game.advance(200);
+    EXPECT_TRUE(restored()) << "from the clipboard";
+    EXPECT_EQ(world->playStatus, 1);
 }
 
 } // namespace
