@@ -13,6 +13,7 @@
 #include "globals/controllers/CurrenciesController.h"
 #include "gui/MainHUD.h"
 #include "gui/pages/numbers/HintsScreen.h"
+#include "gui/pages/numbers/NumbersMenuPanel.h"
 #include "gui/pages/numbers/SequenceSelectorPage.h"
 
 #include <algorithm>
@@ -76,7 +77,11 @@ void NumbersWorld::doInitialThings(bool isAfterRestart) {
     };
     myHud.linkWorld({.loadNextTask = onWorld([](NumbersWorld& world) { world.loadNextTask(); }),
                      .discardHint = onWorld([](NumbersWorld& world) { world.startState<TaskState>(); }),
-                     .openMenu = {},
+                     .openMenu = onWorld([](NumbersWorld& world) {
+                         if (MainHUD::hud != nullptr) {
+                             MainHUD::hud->showPageOfClass<NumbersMenuPanel>({.world = world.weak_from_this()});
+                         }
+                     }),
                      .openHints = onWorld([](NumbersWorld& world) {
                          if (MainHUD::hud != nullptr) {
                              MainHUD::hud->showPageOfClass<HintsScreen>({.world = world.weak_from_this()});

@@ -1,0 +1,240 @@
+#include "gui/pages/numbers/NumbersMenuPanel.h"
+
+#include "EnhanceWrapper.h"
+#include "Main.h"
+#include "Routines.h"
+#include "gameplay/numbers/NumbersWorld.h"
+#include "globals/MenuCommandsPerformer.h"
+#include "globals/PlayersAccount.h"
+#include "gui/MainHUD.h"
+#include "gui/buttons/BitBtn.h"
+#include "gui/buttons/SmallButton.h"
+#include "gui/elements/NinePartsBgd.h"
+#include "gui/pages/CodeEnterPage.h"
+#include "gui/pages/GDPRPage.h"
+#include "gui/pages/LanguageSelectionPage.h"
+#include "gui/pages/NewsPage.h"
+#include "gui/pages/PageParts.h"
+#include "gui/text/MultilangTextField.h"
+#include "managers/SoundPlayer.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace tally {
+namespace {
+
+constexpr double captionY = 20;
+constexpr double firstRowY = 130;
+constexpr double rowPitch = 100;
+constexpr double sideColumnsInset = 100;
+constexpr double rowButtonsFromMiddle = 200;
+constexpr double belowLastRow = 50;
+/// Frames of the small-button icon list.
+constexpr int fullScreenIcon = 68;
+constexpr int windowIcon = 70;
+
+bool isApple() {
+    return Main::self->config.platform == "Apple";
+}
+
+MenuCommandsPerformer* commands() {
+    return MenuCommandsPerformer::self;
+}
+
+template <typename Action>
+std::function<void(BasicButton&)> onMenu(Action action) {
+    return PageParts::onPage<NumbersMenuPanel>([action](NumbersMenuPanel& menu, BasicButton&) { action(menu); });
+}
+
+std::shared_ptr<SmallButton> smallButton(NumbersMenuPanel& menu, int iconFrame,
+                                         std::function<void(BasicButton&)> onUp) {
+    auto button = std::make_shared<SmallButton>(iconFrame);
+    button->registerOnUpFunction(std::move(onUp));
+    menu.addChild(button);
+    return button;
+}
+
+std::shared_ptr<SmallButton> smallButton(NumbersMenuPanel& menu, std::string_view icon,
+                                         std::function<void(BasicButton&)> onUp) {
+    auto button = smallButton(menu, 0, std::move(onUp));
+    button->setIconByCode(icon);
+    return button;
+}
+
+std::shared_ptr<BitBtn> textButton(NumbersMenuPanel& menu, std::string_view caption, double width,
+                                   std::function<void(BasicButton&)> onUp) {
+    auto button = Routines::buildBitBtn(caption, -1, &menu, std::move(onUp));
+    button->setBaseWidth(width);
+    return button;
+}
+
+} // namespace
+
+NumbersMenuPanel::NumbersMenuPanel() {
+    bgd = PageParts::addPanel(*this);
+    closeBtn = PageParts::addCloseButton(*this);
+    cap = MultilangTextField::create("TXID_MSGCAP_MENU", {.y = static_cast<int>(captionY),
+                                                          .maxWidth = static_cast<int>(sizeWidth - 240),
+                                                          .maxLines = 1,
+                                                          .tint = 0xFFFFFF,
+                                                          .wrapMode = WrapMode::scale,
+                                                          .needsImmediateChangeOnLangChange = true});
+    addChild(cap);
+
+    newsBtn = textButton(*this, "TXID_CAP_NEWS", wideButtonWidth,
+                         onMenu([](NumbersMenuPanel& menu) { menu.openSubPage(PageClass::of<NewsPage>(), true); }));
+    levelsBtn = textButton(*this, "TXID_CAP_LEVELS", wideButtonWidth,
+                           onMenu([](NumbersMenuPanel& menu) { menu.showLevels(); }));
+    creditsBtn = textButton(*this, "TXID_CAP_CREDITS", rowButtonWidth, [](BasicButton&) {
+        if (auto* performer = commands()) {
+            performer->showCreditsMessage();
+        }
+    });
+    moreBtn = textButton(*this, "TXID_CAP_MOREGAMES", rowButtonWidth, [](BasicButton&) {
+        if (auto* performer = commands()) {
+            performer->openLinkByCode("moreGames");
+        }
+    });
+    langBtn = smallButton(*this, "langselect", onMenu([](NumbersMenuPanel& menu) {
+        menu.openSubPage(PageClass::of<LanguageSelectionPage>(), false);
+    }));
+    if (Main::self->isMobile()) {
+        gdprBtn = smallButton(*this, "gdpr", onMenu([](NumbersMenuPanel& menu) { menu.withdrawConsent(); }));
+    }
+    soundBtn = smallButton(*this, "sound_on", onMenu([](NumbersMenuPanel& menu) { menu.toggleSound(); }));
+    showSoundIcon();
+    screenshotBtn = smallButton(*this, "photo", onMenu([](NumbersMenuPanel& menu) { menu.postScreenshot(); }));
+    if (!isApple()) {
+        codeBtn =
+            textButton(*this, "TXID_CAP_ENTERCODE", wideButtonWidth,
+                       onMenu([](NumbersMenuPanel& menu) { menu.openSubPage(PageClass::of<CodeEnterPage>(), true); }));
+    }
+    fullScreenBtn =
+        smallButton(*this, fullScreenIcon, onMenu([](NumbersMenuPanel& menu) { menu.switchWindowMode(true); }));
+    makeWindowBtn =
+        smallButton(*this, windowIcon, onMenu([](NumbersMenuPanel& menu) { menu.switchWindowMode(false); }));
+    exitDosButton =
+        textButton(*this, "TXID_CAP_EXIT", rowButtonWidth, [](BasicButton&) { Main::self->exitNativeApplication(); });
+    exitDosButton->setVisible(Main::self->isPC());
+    alignOnScreen();
+}
+
+void NumbersMenuPanel::initParamsFromObject(const PageParams& paramsOb) {
+    InterfacePage::initParamsFromObject(paramsOb);
+    myWorld = paramsOb.world;
+    // The sound may have been switched on the start page since the menu was made.
+    showSoundIcon();
+}
+
+void NumbersMenuPanel::alignOnScreen() {
+    InterfacePage::alignOnScreen();
+    const auto& sizes = Main::self->sizeManager;
+    setPosition(sizes.gameWidth / 2.0, 120 + sizes.topMenuDelta);
+    closeBtn->setPosition(sizeWidth / 2 - 50, 0);
+    cap->setMaxTextWidth(sizeWidth - 240);
+    showWindowModeButtons();
+
+    const double side = sizeWidth / 2 - sideColumnsInset;
+    screenshotBtn->setPosition(-side, firstRowY);
+    fullScreenBtn->setPosition(-side, firstRowY + rowPitch);
+    makeWindowBtn->setPosition(-side, firstRowY + rowPitch);
+    const double leftEnd = firstRowY + rowPitch * (Main::self->isPC() ? 2 : 1);
+    double rightEnd = firstRowY;
+    for (const auto& button : {langBtn, soundBtn, gdprBtn}) {
+        if (button) {
+            button->setPosition(side, rightEnd);
+            rightEnd += rowPitch;
+        }
+    }
+    double middleEnd = firstRowY;
+    for (const auto& button : {newsBtn, levelsBtn, codeBtn}) {
+        if (button) {
+            button->setPosition(0, middleEnd);
+            middleEnd += rowPitch;
+        }
+    }
+    // Without the code or the consent button a column is shorter, and the rows below move up under the longest.
+    const double creditsY = std::max({middleEnd, leftEnd, rightEnd});
+    creditsBtn->setPosition(-rowButtonsFromMiddle, creditsY);
+    moreBtn->setPosition(rowButtonsFromMiddle, creditsY);
+    exitDosButton->setPosition(0, creditsY + rowPitch);
+    const auto& lastRow = exitDosButton->isVisible() ? *exitDosButton : *creditsBtn;
+    const double lastRowBottom = lastRow.y() + lastRow.getBaseHeight() / 2;
+    bgd->setDims(sizeWidth, lastRowBottom + belowLastRow);
+}
+
+bool NumbersMenuPanel::handleKeyboardEvent(const KeyEvent& e) {
+    if (!isVisible()) {
+        return false;
+    }
+    if (InterfacePage::handleKeyboardEvent(e)) {
+        return true;
+    }
+    return PageParts::closeOnBackKey(*this, *closeBtn, e, false);
+}
+
+void NumbersMenuPanel::openSubPage(const PageClass& cls, bool withWorld) {
+    PageParams params;
+    if (withWorld) {
+        params.world = myWorld;
+    }
+    MainHUD::hud->showPageOfClass(cls, std::move(params), MainHUD::pushHidden);
+}
+
+void NumbersMenuPanel::showLevels() {
+    if (const auto world = std::dynamic_pointer_cast<NumbersWorld>(myWorld.lock())) {
+        world->showLevelSelection();
+    }
+    hide();
+}
+
+void NumbersMenuPanel::toggleSound() {
+    if (auto* player = SoundPlayer::player) {
+        player->setSound(!player->isSound());
+    }
+    showSoundIcon();
+}
+
+void NumbersMenuPanel::showSoundIcon() {
+    const bool isOn = SoundPlayer::player != nullptr && SoundPlayer::player->isSound();
+    soundBtn->setIconByCode(isOn ? "sound_on" : "sound_off");
+}
+
+void NumbersMenuPanel::postScreenshot() {
+    hide();
+    if (auto* performer = commands()) {
+        performer->sendScreenshot2Discord();
+    }
+}
+
+void NumbersMenuPanel::switchWindowMode(bool toFullScreen) {
+    if (!Main::self->isPC()) {
+        return;
+    }
+    if (toFullScreen) {
+        Main::self->startPCFullScreen();
+    } else {
+        Main::self->startPCWindowScreen();
+    }
+    fullScreenBtn->setVisible(!toFullScreen);
+    makeWindowBtn->setVisible(toFullScreen);
+}
+
+void NumbersMenuPanel::showWindowModeButtons() {
+    const bool isPC = Main::self->isPC();
+    const bool isFullScreen = isPC && Main::self->isPCFullScreen();
+    fullScreenBtn->setVisible(isPC && !isFullScreen);
+    makeWindowBtn->setVisible(isPC && isFullScreen);
+}
+
+void NumbersMenuPanel::withdrawConsent() {
+    // The consent page is made on a later frame, so it may show only after the steps below.
+    MainHUD::hud->showPageOfClass<GDPRPage>({}, MainHUD::forgetStack);
+    auto& account = *PlayersAccount::account;
+    account.setParamOfName("dataOptInResult", "consentWithdrawn");
+    account.doFlush();
+    EnhanceWrapper::serviceTermsOptOut();
+}
+
+} // namespace tally
