@@ -6,6 +6,8 @@
 #include "globals/PlayersAccount.h"
 #include "globals/Translator.h"
 #include "gui/MainHUD.h"
+#include "gui/pages/MapPage.h"
+#include "gui/pages/PreStartPage.h"
 #include "support/GameDriver.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +74,16 @@ TEST(StartUp, StartTakesTheFirstSkinForAStoredIndexOutsideTheList) {
         EXPECT_EQ(Assets::workingSkinCode(), "905_standard") << stored;
         EXPECT_EQ(PlayersAccount::account->getIntParamOfName("worldskin_905", 0), stored);
     }
+}
+
+TEST(StartUp, TheStartPagesUnusedHandlerOpensTheWorldMap) {
+    GameDriver game({.platformGroup = "PC"});
+    const auto page =
+        std::dynamic_pointer_cast<PreStartPage>(MainHUD::hud->getPageOfClass(PageClass::of<PreStartPage>()));
+    ASSERT_NE(page, nullptr);
+    page->openWorldsMap();
+    game.advance(100);
+    EXPECT_TRUE(MainHUD::hud->hasOpenPageOfClass(PageClass::of<MapPage>()));
 }
 
 TEST(StartUp, SoundSwitchSurvivesARestart) {

@@ -14,6 +14,7 @@
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/pages/LanguageSelectionPage.h"
+#include "gui/pages/MapPage.h"
 #include "gui/pages/ModsSelectionPage.h"
 #include "gui/text/MultilangTextField.h"
 #include "gui/text/ShadowedTextField.h"
@@ -271,6 +272,8 @@ void PreStartPage::onStartClick() {
     EnhanceWrapper::logEventObject("start_play_in_version", {{"version_data", version}});
 }
 
-void PreStartPage::openWorldsMap() {}
+void PreStartPage::openWorldsMap() {
+    MainHUD::hud->showPageOfClass<MapPage>({}, MainHUD::forgetStack);
+}
 
 } // namespace tally

@@ -33,6 +33,10 @@ constexpr double explanationBelowPraise = 20;
 constexpr double explanationAboveButton = 10;
 constexpr double explanationShrinkStep = 0.9;
 constexpr double smallestExplanationShrink = 0.6;
+/// Below the button's reserve there is room for little more than a line; letters smaller than this are unreadable.
+constexpr double leastExplanationShrink = 0.4;
+/// Beside the button the text has the width of the screen less the button's, so its letters may go a little smaller.
+constexpr double leastBesideShrink = 0.3;
 constexpr int nextButtonIcon = 9;
 constexpr std::int32_t wordSaturation = 76;
 constexpr std::int32_t wordValue = 100;
@@ -236,7 +240,9 @@ void NumberScreen::placeNextButtonUnderExplanation() {
     const double width = sizes().gameWidth;
     const double height = sizes().gameHeight;
     // The button stands wholly below the explanation's last line rather than centred on its end, which would
-    // cover that line. Where the button may go no lower, the explanation's letters shrink until it ends above it.
+    // cover that line. Where the button may go no lower, the explanation's letters shrink until it ends above it;
+    // on a short screen with a long phrase even that is not enough, and then the button leaves its reserve and
+    // goes down to the screen's edge, where the letters shrink further.
     const double buttonHalf = next->height() / 2;
     const auto explanationBottom = [this] { return explanation->bounds(this).bottom(); };
     double shrink = 1;
@@ -244,14 +250,50 @@ void NumberScreen::placeNextButtonUnderExplanation() {
         explanation->setScale(shrink);
         explanation->setMaxTextWidth((width - textSideMargin) / shrink);
     };
+    const auto overlaps = [&](double buttonY) {
+        return explanationBottom() > buttonY - buttonHalf - explanationAboveButton;
+    };
     shrinkExplanation();
-    double buttonY = nextButtonY(lastLayout, explanationBottom() + buttonHalf + explanationAboveButton, height);
-    while (explanationBottom() > buttonY - buttonHalf - explanationAboveButton && shrink > smallestExplanationShrink) {
+    const auto reservedY = [&] {
+        return nextButtonY(lastLayout, explanationBottom() + buttonHalf + explanationAboveButton, height);
+    };
+    double buttonY = reservedY();
+    while (overlaps(buttonY) && shrink > smallestExplanationShrink) {
         shrink *= explanationShrinkStep;
         shrinkExplanation();
-        buttonY = nextButtonY(lastLayout, explanationBottom() + buttonHalf + explanationAboveButton, height);
+        buttonY = reservedY();
     }
-    next->setPosition(width / 2, buttonY);
+    const double lowestY = height - buttonHalf - explanationAboveButton;
+    const auto edgeY = [&] {
+        return std::min(std::max(buttonY, explanationBottom() + buttonHalf + explanationAboveButton), lowestY);
+    };
+    if (overlaps(buttonY)) {
+        buttonY = edgeY();
+        while (overlaps(buttonY) && shrink > leastExplanationShrink) {
+            shrink *= explanationShrinkStep;
+            shrinkExplanation();
+            buttonY = edgeY();
+        }
+    }
+    if (!overlaps(buttonY)) {
+        next->setPosition(width / 2, buttonY);
+        return;
+    }
+    // No room below at all: the button takes the bottom right corner and the explanation the space beside it.
+    const double buttonWidth = next->width();
+    const double besideWidth = width - buttonWidth - 2 * textSideMargin;
+    explanation->setX(besideWidth / 2 + textSideMargin / 2);
+    shrink = 1;
+    const auto shrinkBeside = [&] {
+        explanation->setScale(shrink);
+        explanation->setMaxTextWidth(besideWidth / shrink);
+    };
+    shrinkBeside();
+    while (explanationBottom() > height - explanationAboveButton && shrink > leastBesideShrink) {
+        shrink *= explanationShrinkStep;
+        shrinkBeside();
+    }
+    next->setPosition(width - textSideMargin / 2 - buttonWidth / 2, lowestY);
 }
 
 } // namespace tally

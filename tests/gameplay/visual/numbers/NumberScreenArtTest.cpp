@@ -106,7 +106,9 @@ TEST_F(NumberScreenArt, NoExplanationRunsUnderTheNextButtonOrOffTheScreen) {
     int explained = 0;
     for (const std::string language : {"en", "uk"}) {
         translator.changeLanguage(language, true);
-        for (const auto& [width, height] : {std::pair{1706.0, 960.0}, std::pair{960.0, 1706.0}}) {
+        for (const auto& [width, height] :
+             {std::pair{960.0, 960.0}, std::pair{1280.0, 960.0}, std::pair{1706.0, 960.0}, std::pair{2240.0, 960.0},
+              std::pair{960.0, 1280.0}, std::pair{960.0, 1706.0}, std::pair{960.0, 2077.0}}) {
             resize(width, height);
             for (const TaskList& list : builtInTaskLists()) {
                 if (!list.key.ends_with(language)) {
@@ -125,7 +127,9 @@ TEST_F(NumberScreenArt, NoExplanationRunsUnderTheNextButtonOrOffTheScreen) {
                     const std::string where = list.key + " " + std::to_string(task.n) + " on " +
                                               std::to_string(static_cast<int>(width)) + " x " +
                                               std::to_string(static_cast<int>(height));
-                    EXPECT_LE(text.bottom(), button.y) << where;
+                    const bool apart = text.bottom() <= button.y || text.right() <= button.x;
+                    EXPECT_TRUE(apart) << where;
+                    EXPECT_LE(text.bottom(), height) << where;
                     EXPECT_LE(praise.bottom(), text.y) << where;
                     EXPECT_GE(text.x, 0) << where;
                     EXPECT_LE(text.right(), width) << where;
