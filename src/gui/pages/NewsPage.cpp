@@ -131,7 +131,8 @@ void NewsPage::placeContent() {
     newsText->setPosition(0, newsCap->y() + newsCap->getTextHeight() + 30);
     const double answersTop = newsText->y() + newsText->getTextHeight() + 50;
     const auto count = ansActions.size();
-    const std::size_t perRow = std::max<std::size_t>(1, static_cast<std::size_t>(std::floor(width / answerRoom)));
+    // A window shrunk to nothing leaves the page no width, or less; a row still holds one answer.
+    const auto perRow = static_cast<std::size_t>(std::max(1.0, std::floor(width / answerRoom)));
     const std::size_t rows = (count + perRow - 1) / perRow;
     for (std::size_t index = 0; index < count; ++index) {
         const std::size_t row = index / perRow;
