@@ -65,7 +65,7 @@ public:
         if (roll < 0.30) {
             const Point at = somewhere();
             game.device().press(at);
-            wait(0, 40);
+            wait(0, 20);
             game.device().release(at);
         } else if (roll < 0.50) {
             Point at = somewhere();
@@ -103,7 +103,10 @@ public:
         } else if (roll < 0.752 || game.device().eventLoop().quitRequested()) {
             game.restart();
         }
-        wait(0, 34);
+        // Mostly the next event comes within the same frame, as a quick player's do.
+        if (below(4) == 0) {
+            wait(1, 34);
+        }
     }
 
 private:

@@ -5,6 +5,8 @@
 #include "platform/display/DisplayContainer.h"
 #include "platform/loop/Timer.h"
 
+#include <memory>
+
 namespace tally {
 
 struct KeyEvent;
@@ -39,8 +41,21 @@ protected:
     /// Pages that read parameters call the base first.
     virtual void initParamsFromObject(const PageParams& paramsOb);
 
+    /// Wraps a button's call so that a press still queued when the page goes finds it gone and does nothing.
+    template <typename Call>
+    [[nodiscard]] auto whileAlive(Call call) const {
+        return [page = std::weak_ptr<const int>(alive), call = std::move(call)](auto& button) {
+            if (!page.expired()) {
+                call(button);
+            }
+        };
+    }
+
     double sizeWidth = 0;
     PageParams previouslyCalledParams;
+
+private:
+    std::shared_ptr<const int> alive = std::make_shared<const int>(0);
 };
 
 /// A page that refreshes itself every 500 ms while it is open.

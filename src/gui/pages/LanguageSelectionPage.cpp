@@ -49,15 +49,15 @@ LanguageSelectionPage::LanguageSelectionPage() {
     addChild(caption);
     closeButton = std::make_shared<SmallButton>(0);
     closeButton->setIconByCode("close");
-    closeButton->registerOnUpFunction([this](BasicButton&) { hide(); });
+    closeButton->registerOnUpFunction(whileAlive([this](BasicButton&) { hide(); }));
     addChild(closeButton);
     infoText = MultilangTextField::create("", {.tint = 0xFFFFFF, .needsImmediateChangeOnLangChange = true});
     addChild(infoText);
-    websiteButton = Routines::buildBitBtn("Website", -1, this, [this](BasicButton&) {
-        if (auto* performer = MenuCommandsPerformer::self) {
-            performer->openLink(transWebSiteLink);
-        }
-    });
+    websiteButton = Routines::buildBitBtn("Website", -1, this, whileAlive([this](BasicButton&) {
+                                              if (auto* performer = MenuCommandsPerformer::self) {
+                                                  performer->openLink(transWebSiteLink);
+                                              }
+                                          }));
     websiteButton->removeCaptionsFromTranslatableList();
     websiteButton->setVisible(false);
     const auto tool = [this](std::string_view text, std::function<void(BasicButton&)> onClick) {
@@ -66,8 +66,8 @@ LanguageSelectionPage::LanguageSelectionPage() {
         button->setVisible(false);
         toolButtons.push_back(button);
     };
-    tool("Less", [this](BasicButton&) { changeVertexLimit(-1); });
-    tool("More", [this](BasicButton&) { changeVertexLimit(1); });
+    tool("Less", whileAlive([this](BasicButton&) { changeVertexLimit(-1); }));
+    tool("More", whileAlive([this](BasicButton&) { changeVertexLimit(1); }));
     tool("Reload translations", [](BasicButton&) { translator().reloadOuterTranslations(); });
     tool("Text codes on/off", [](BasicButton&) { translator().toggleTranslationSkip(); });
     composeInfoText();
@@ -86,8 +86,8 @@ void LanguageSelectionPage::initParamsFromObject(const PageParams& paramsOb) {
     }
     for (std::size_t index = 0; index < langCodes.size(); ++index) {
         if (index >= langBtnsWithNames.size()) {
-            auto button =
-                Routines::buildBitBtn("", -1, this, [this](BasicButton& clicked) { onLangSelClick(clicked); });
+            auto button = Routines::buildBitBtn("", -1, this,
+                                                whileAlive([this](BasicButton& clicked) { onLangSelClick(clicked); }));
             button->removeCaptionsFromTranslatableList();
             langBtnsWithNames.push_back(button);
         }

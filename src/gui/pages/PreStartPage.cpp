@@ -103,7 +103,8 @@ void PreStartPage::build() {
                                                                     .isTranslatable = false});
     addChild(versionText);
 
-    startButton = Routines::buildBitBtn("TXID_CAP_START", -1, this, [this](BasicButton&) { onStartClick(); });
+    startButton =
+        Routines::buildBitBtn("TXID_CAP_START", -1, this, whileAlive([this](BasicButton&) { onStartClick(); }));
     startButton->setBaseWidth(startWidth);
     startButton->setBaseHeight(startHeight);
     creditsButton = Routines::buildBitBtn("TXID_CAP_CREDITS", -1, this, [](BasicButton&) {
@@ -116,38 +117,39 @@ void PreStartPage::build() {
             performer->openLinkByCode("moreGames");
         }
     });
-    modsButton = Routines::buildBitBtn("TXID_CAP_MODS", -1, this, [this](BasicButton&) {
-        PageParams params;
-        params.callerStartPage = std::static_pointer_cast<InterfacePage>(shared_from_this());
-        MainHUD::hud->showPageOfClass<ModsSelectionPage>(std::move(params), MainHUD::forgetStack);
-    });
+    modsButton = Routines::buildBitBtn(
+        "TXID_CAP_MODS", -1, this, whileAlive([this](BasicButton&) {
+            PageParams params;
+            params.callerStartPage = std::static_pointer_cast<InterfacePage>(shared_from_this());
+            MainHUD::hud->showPageOfClass<ModsSelectionPage>(std::move(params), MainHUD::forgetStack);
+        }));
     modLine = shadowedLine(*this, "", TextAlign::center, false);
     quitButton =
         Routines::buildBitBtn("TXID_CAP_EXIT", -1, this, [](BasicButton&) { Main::self->exitNativeApplication(); });
     quitButton->setVisible(Main::self->isPC());
 
     fullScreenButton = std::make_shared<SmallButton>(fullScreenIconFrame);
-    fullScreenButton->registerOnUpFunction([this](BasicButton&) {
+    fullScreenButton->registerOnUpFunction(whileAlive([this](BasicButton&) {
         Main::self->startPCFullScreen();
         placeWindowButtons();
-    });
+    }));
     addChild(fullScreenButton);
     windowButton = std::make_shared<SmallButton>(windowIconFrame);
-    windowButton->registerOnUpFunction([this](BasicButton&) {
+    windowButton->registerOnUpFunction(whileAlive([this](BasicButton&) {
         Main::self->startPCWindowScreen();
         placeWindowButtons();
-    });
+    }));
     addChild(windowButton);
 
     languageButton = smallButton(*this, "langselect", [](BasicButton&) {
         MainHUD::hud->showPageOfClass<LanguageSelectionPage>({}, MainHUD::forgetStack);
     });
-    soundButton = smallButton(*this, "sound_on", [this](BasicButton&) {
+    soundButton = smallButton(*this, "sound_on", whileAlive([this](BasicButton&) {
         if (auto* player = SoundPlayer::player) {
             player->setSound(!player->isSound());
         }
         showSoundIcon();
-    });
+    }));
     showSoundIcon();
 
     showsSocialRows = PlayersAccount::account->numLaunches() > launchesBeforeSocialRows;
