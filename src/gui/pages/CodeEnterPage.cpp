@@ -162,6 +162,10 @@ void CodeEnterPage::alignOnScreen() {
     bgd->setDims(sizeWidth, linkBtn->y() + linkBtn->getBaseHeight() / 2 + belowLink);
 }
 
+bool CodeEnterPage::showsWeeklyGiftTexts() const {
+    return bigCap->isVisible() && hintsLine->isVisible();
+}
+
 std::string CodeEnterPage::shownCode() const {
     return isCapClear ? cap->getCurrentText() : typedCode;
 }

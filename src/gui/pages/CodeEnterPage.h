@@ -38,7 +38,8 @@ public:
     [[nodiscard]] bool showsPlaceholder() const { return isCapClear; }
     [[nodiscard]] const MultilangTextField& resultLine() const { return *resTxt; }
     [[nodiscard]] const std::vector<std::shared_ptr<BitBtn>>& keyButtons() const { return keyBtns; }
-    [[nodiscard]] const NinePartsBgd& background() const { return *bgd; }
+    /// The weekly-gift caption and the hints line, shown on the Apple store only.
+    [[nodiscard]] bool showsWeeklyGiftTexts() const;
 
 protected:
     void initParamsFromObject(const PageParams& paramsOb) override;
