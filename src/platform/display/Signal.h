@@ -23,22 +23,23 @@ public:
 
     [[nodiscard]] Subscription connect(Listener listener) {
         auto slot = std::make_shared<Slot>(Slot{std::move(listener)});
-        slots->push_back(slot);
-        return Subscription([weakSlots = std::weak_ptr(slots), weakSlot = std::weak_ptr(slot)] {
-            const auto slotsNow = weakSlots.lock();
+        writableSlots().push_back(slot);
+        return Subscription([weakList = std::weak_ptr(list), weakSlot = std::weak_ptr(slot)] {
+            const auto listNow = weakList.lock();
             const auto slotNow = weakSlot.lock();
-            if (!slotsNow || !slotNow) {
+            if (!listNow || !slotNow) {
                 return;
             }
             slotNow->connected = false;
-            std::erase(*slotsNow, slotNow);
+            std::erase(listNow->writableSlots(), slotNow);
         });
     }
 
     void emit(Args... args) const {
-        // The copy keeps every slot alive through the send, whatever the listeners do to this signal.
-        const auto snapshot = *slots;
-        for (const auto& slot : snapshot) {
+        // The snapshot keeps this list of slots, and every slot in it, alive through the send whatever the listeners
+        // do to this signal: a change meanwhile writes to a copy. So a send allocates nothing.
+        const auto snapshot = list->slots;
+        for (const auto& slot : *snapshot) {
             if (slot->connected) {
                 slot->listener(args...);
             }
@@ -49,22 +50,39 @@ public:
     /// listener's failure does not keep the event from the rest.
     template <typename Guard>
     void emitGuarded(const Guard& guard, Args... args) const {
-        const auto snapshot = *slots;
-        for (const auto& slot : snapshot) {
+        const auto snapshot = list->slots;
+        for (const auto& slot : *snapshot) {
             if (slot->connected) {
                 guard([&] { slot->listener(args...); });
             }
         }
     }
 
-    [[nodiscard]] bool hasListeners() const { return !slots->empty(); }
+    [[nodiscard]] bool hasListeners() const { return !list->slots->empty(); }
 
 private:
     struct Slot {
         Listener listener;
         bool connected = true;
     };
-    std::shared_ptr<std::vector<std::shared_ptr<Slot>>> slots = std::make_shared<std::vector<std::shared_ptr<Slot>>>();
+    using Slots = std::vector<std::shared_ptr<Slot>>;
+
+    /// Handles reach the list through this holder, which stays while the vector inside may be replaced.
+    struct List {
+        std::shared_ptr<Slots> slots = std::make_shared<Slots>();
+
+        /// The vector to change: a copy when a send is reading the current one.
+        Slots& writableSlots() {
+            if (slots.use_count() > 1) {
+                slots = std::make_shared<Slots>(*slots);
+            }
+            return *slots;
+        }
+    };
+
+    Slots& writableSlots() { return list->writableSlots(); }
+
+    std::shared_ptr<List> list = std::make_shared<List>();
 };
 
 } // namespace tally

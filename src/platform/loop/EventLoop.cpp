@@ -78,14 +78,18 @@ void EventLoop::runDue() {
         }
     }
 
-    auto posted = std::exchange(state->posted, {});
-    for (const auto& work : posted) {
-        state->guard(work);
+    // A fresh deque allocates even when empty, and most turns have nothing posted.
+    if (!state->posted.empty()) {
+        auto posted = std::exchange(state->posted, {});
+        for (const auto& work : posted) {
+            state->guard(work);
+        }
     }
-    posted.clear();
 
     const Milliseconds now = state->clock.now();
-    std::vector<std::pair<std::shared_ptr<Timer::Entry>, std::uint64_t>> due;
+    // The list of due timers reuses the previous turn's storage, so a steady frame allocates nothing; a turn run
+    // from inside a timer finds the spare taken and makes its own.
+    auto due = std::exchange(state->spareDueList, {});
     for (const auto& entry : state->timers) {
         if (entry->due <= now) {
             due.emplace_back(entry, entry->order);
@@ -108,6 +112,9 @@ void EventLoop::runDue() {
         // The entry stays alive in `due` while its function runs, even if the timer is destroyed.
         state->guard(entry->onTick);
     }
+    // Emptied first, so that the spare keeps no timer alive.
+    due.clear();
+    state->spareDueList = std::move(due);
 }
 
 std::optional<Milliseconds> EventLoop::timeToNextWork() const {

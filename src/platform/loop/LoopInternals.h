@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace tally {
@@ -34,6 +36,9 @@ struct EventLoop::State {
     std::deque<std::function<void()>> posted;
     std::vector<std::shared_ptr<Timer::Entry>> timers;
     std::vector<std::shared_ptr<Poll>> polls;
+    /// A due timer with the order it had when the turn began.
+    using DueTimer = std::pair<std::shared_ptr<Timer::Entry>, std::uint64_t>;
+    std::vector<DueTimer> spareDueList;
     ErrorListener errorListener;
     bool quit = false;
     std::uint64_t nextOrder = 0;
