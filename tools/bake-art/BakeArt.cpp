@@ -43,17 +43,17 @@ void removeEarlierOutput(const std::filesystem::path& folder, const std::set<std
     }
 }
 
-std::vector<Frame> drawAll(const std::vector<FrameSpec>& specs, double density, const Drawing& drawing,
+std::vector<Frame> drawAll(const std::vector<FrameSpec>& plans, double density, const Drawing& drawing,
                            std::set<std::string>& names) {
     std::vector<Frame> frames;
-    for (const auto& spec : specs) {
-        if (!names.insert(spec.name).second) {
-            throw BakeError("two frames are named " + spec.name);
+    for (const auto& plan : plans) {
+        if (!names.insert(plan.name).second) {
+            throw BakeError("two frames are named " + plan.name);
         }
-        frames.push_back(drawing.draw(spec, density));
+        frames.push_back(drawing.draw(plan, density));
         // An empty picture where art was asked for is a drawing gone wrong, such as one that draws off its frame.
-        if (!spec.layers.empty() && frames.back().image.isBlank()) {
-            throw BakeError("the frame " + spec.name + " came out empty");
+        if (!plan.layers.empty() && frames.back().image.isBlank()) {
+            throw BakeError("the frame " + plan.name + " came out empty");
         }
     }
     return frames;
@@ -77,8 +77,8 @@ void bake(const Options& options) {
 
     std::set<std::string> names;
     int frameCount = 0;
-    for (const auto& spec : manifest.atlases) {
-        const Atlas atlas{spec.folder, spec.name, spec.density, drawAll(spec.frames, spec.density, drawing, names)};
+    for (const auto& plan : manifest.atlases) {
+        const Atlas atlas{plan.folder, plan.name, plan.density, drawAll(plan.frames, plan.density, drawing, names)};
         frameCount += static_cast<int>(atlas.frames.size());
         writeAtlas(atlas, options.dataFolder);
     }

@@ -30,25 +30,25 @@ std::string frameName(const std::string& prefix, int index) {
     return prefix + digits;
 }
 
-Frame Drawing::draw(const FrameSpec& spec, double density) const {
-    const int width = toPixels(spec.width, density);
-    const int height = toPixels(spec.height, density);
+Frame Drawing::draw(const FrameSpec& plan, double density) const {
+    const int width = toPixels(plan.width, density);
+    const int height = toPixels(plan.height, density);
     const Surface surface = makeSurface(width, height);
     const Context context{cairo_create(surface.get())};
-    for (const auto& layer : spec.layers) {
+    for (const auto& layer : plan.layers) {
         cairo_save(context.get());
         if (layer.svg.empty()) {
-            drawText(context.get(), layer, spec, density);
+            drawText(context.get(), layer, plan, density);
         } else {
             drawSvg(context.get(), layer, width, height);
         }
         cairo_restore(context.get());
     }
     if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS) {
-        throw BakeError("cairo failed drawing " + spec.name + ": " +
+        throw BakeError("cairo failed drawing " + plan.name + ": " +
                         cairo_status_to_string(cairo_status(context.get())));
     }
-    return {spec.name, Image::fromSurface(surface.get()), spec.pivotX, spec.pivotY, spec.slice, spec.extrude};
+    return {plan.name, Image::fromSurface(surface.get()), plan.pivotX, plan.pivotY, plan.slice, plan.extrude};
 }
 
 void Drawing::drawSvg(cairo_t* context, const Layer& layer, int width, int height) const {
@@ -97,11 +97,11 @@ double Drawing::capitalsSize(const Layer& layer, char32_t character, double capP
     return fonts.sizeForCapHeight(fonts.firstWith(roles, character), capPixels);
 }
 
-void Drawing::drawText(cairo_t* context, const Layer& layer, const FrameSpec& spec, double density) const {
+void Drawing::drawText(cairo_t* context, const Layer& layer, const FrameSpec& plan, double density) const {
     std::vector<std::string> roles{layer.font};
     roles.insert(roles.end(), layer.fallbacks.begin(), layer.fallbacks.end());
-    const double width = spec.width * density;
-    const double height = spec.height * density;
+    const double width = plan.width * density;
+    const double height = plan.height * density;
     const double pointX = layer.at ? (*layer.at)[0] * density : width / 2;
     const double pointY = layer.at ? (*layer.at)[1] * density : height / 2;
 

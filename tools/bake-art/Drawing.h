@@ -79,14 +79,14 @@ class Drawing {
 public:
     Drawing(const Fonts& fonts, std::filesystem::path artFolder) : fonts(fonts), artFolder(std::move(artFolder)) {}
 
-    [[nodiscard]] Frame draw(const FrameSpec& spec, double density) const;
+    [[nodiscard]] Frame draw(const FrameSpec& plan, double density) const;
 
     /// The pixel size of a text layer's typeface for capitals of the given height in pixels.
     [[nodiscard]] double capitalsSize(const Layer& layer, char32_t character, double capPixels) const;
 
 private:
     void drawSvg(cairo_t* context, const Layer& layer, int width, int height) const;
-    void drawText(cairo_t* context, const Layer& layer, const FrameSpec& spec, double density) const;
+    void drawText(cairo_t* context, const Layer& layer, const FrameSpec& plan, double density) const;
 
     const Fonts& fonts;
     std::filesystem::path artFolder;

@@ -54,10 +54,10 @@ void drawRialSign(cairo_t* context, double x, double baseline, double unit) {
     }
 }
 
-Frame drawSymbol(const FontSheetSpec& spec, const Fonts& fonts, char32_t symbol, int index, bool isEastern) {
-    const double density = isEastern ? spec.easternDensity : spec.westernDensity;
-    const auto& roles = isEastern ? spec.easternFonts : spec.westernFonts;
-    const int heightPixels = toPixels(spec.height, density);
+Frame drawSymbol(const FontSheetSpec& plan, const Fonts& fonts, char32_t symbol, int index, bool isEastern) {
+    const double density = isEastern ? plan.easternDensity : plan.westernDensity;
+    const auto& roles = isEastern ? plan.easternFonts : plan.westernFonts;
+    const int heightPixels = toPixels(plan.height, density);
     double widthUnits = 0;
     double originUnits = -1;
     std::string role;
@@ -67,7 +67,7 @@ Frame drawSymbol(const FontSheetSpec& spec, const Fonts& fonts, char32_t symbol,
         originUnits = 0.5;
     } else {
         role = fonts.firstWith(roles, symbol);
-        size = fonts.sizeForCapHeight(role, spec.capHeight * density);
+        size = fonts.sizeForCapHeight(role, plan.capHeight * density);
         const GlyphCell cell = cellFor(fonts.measure(role, symbol, size), density);
         originUnits = cell.origin;
         widthUnits = cell.width;
@@ -77,11 +77,11 @@ Frame drawSymbol(const FontSheetSpec& spec, const Fonts& fonts, char32_t symbol,
     const Context context{cairo_create(surface.get())};
     cairo_set_source_rgb(context.get(), 1, 1, 1);
     if (symbol == rialSign) {
-        drawRialSign(context.get(), originUnits * density, spec.baseline * density, density * spec.capHeight / 24);
+        drawRialSign(context.get(), originUnits * density, plan.baseline * density, density * plan.capHeight / 24);
     } else {
-        fonts.draw(context.get(), role, symbol, size, originUnits * density, spec.baseline * density);
+        fonts.draw(context.get(), role, symbol, size, originUnits * density, plan.baseline * density);
     }
-    return {frameName(spec.prefix, index), Image::fromSurface(surface.get()), 0, 0, std::nullopt, false};
+    return {frameName(plan.prefix, index), Image::fromSurface(surface.get()), 0, 0, std::nullopt, false};
 }
 
 } // namespace
@@ -93,11 +93,11 @@ GlyphCell cellFor(const InkBox& ink, double density) {
     return {origin, std::max({1.0, advance - gapBetweenFrames, std::ceil(origin + ink.right / density + inkMargin)})};
 }
 
-FontSheet drawFontSheet(const FontSheetSpec& spec, const Fonts& fonts) {
+FontSheet drawFontSheet(const FontSheetSpec& plan, const Fonts& fonts) {
     FontSheet sheet;
     for (int i = 0; i < CharacterTables::symbolCount; ++i) {
         const bool isEastern = i >= CharacterTables::westernCount;
-        auto frame = drawSymbol(spec, fonts, CharacterTables::symbolAt(i), i, isEastern);
+        auto frame = drawSymbol(plan, fonts, CharacterTables::symbolAt(i), i, isEastern);
         // No symbol of the tables is white space: an empty glyph is a typeface that maps the character to nothing.
         if (frame.image.isBlank()) {
             char code[16];

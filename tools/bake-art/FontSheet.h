@@ -32,6 +32,6 @@ struct FontSheet {
     std::vector<Frame> eastern;
 };
 
-[[nodiscard]] FontSheet drawFontSheet(const FontSheetSpec& spec, const Fonts& fonts);
+[[nodiscard]] FontSheet drawFontSheet(const FontSheetSpec& plan, const Fonts& fonts);
 
 } // namespace tally::bake

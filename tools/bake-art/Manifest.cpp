@@ -1,4 +1,4 @@
-// Reading the manifest's JSON into frame specifications.
+// Reading the manifest's JSON into the plans of the frames to draw.
 #include "Manifest.h"
 
 #include "BakeError.h"
@@ -114,28 +114,28 @@ std::vector<Layer> readLayers(const Json& json, const Layer& base = {}) {
 }
 
 FrameSpec readShape(const Json& entry) {
-    FrameSpec spec;
+    FrameSpec plan;
     const auto size = numbers<2>(entry.at("size"), "size");
-    spec.width = size[0];
-    spec.height = size[1];
+    plan.width = size[0];
+    plan.height = size[1];
     const auto anchor = entry.contains("anchor") ? numbers<2>(entry["anchor"], "anchor") : std::array{0.0, 0.0};
-    spec.pivotX = anchor[0];
-    spec.pivotY = anchor[1];
+    plan.pivotX = anchor[0];
+    plan.pivotY = anchor[1];
     if (entry.contains("slice")) {
-        spec.slice = numbers<4>(entry["slice"], "slice");
+        plan.slice = numbers<4>(entry["slice"], "slice");
     }
-    spec.extrude = entry.value("extrude", false);
-    return spec;
+    plan.extrude = entry.value("extrude", false);
+    return plan;
 }
 
 /// One manifest entry may stand for one frame, a numbered sequence, or one frame per glyph of a string.
 void readEntry(const Json& entry, double density, std::vector<FrameSpec>& out, const Drawing& drawing,
                const Fonts& fonts) {
     if (entry.contains("asset")) {
-        FrameSpec spec = readShape(entry);
-        spec.name = entry["asset"].get<std::string>();
-        spec.layers = entry.contains("layers") ? readLayers(entry["layers"]) : readLayers(entry);
-        out.push_back(std::move(spec));
+        FrameSpec plan = readShape(entry);
+        plan.name = entry["asset"].get<std::string>();
+        plan.layers = entry.contains("layers") ? readLayers(entry["layers"]) : readLayers(entry);
+        out.push_back(std::move(plan));
         return;
     }
     const auto prefix = entry.at("prefix").get<std::string>();
@@ -144,8 +144,8 @@ void readEntry(const Json& entry, double density, std::vector<FrameSpec>& out, c
         const auto glyphs = toUtf32(entry["glyphs"].get<std::string>());
         const bool widthFromAdvance = entry.value("widthFromAdvance", false);
         for (std::size_t i = 0; i < glyphs.size(); ++i) {
-            FrameSpec spec = readShape(entry);
-            spec.name = frameName(prefix, static_cast<int>(i));
+            FrameSpec plan = readShape(entry);
+            plan.name = frameName(prefix, static_cast<int>(i));
             Layer layer = shared;
             layer.text = {glyphs[i]};
             if (widthFromAdvance) {
@@ -154,26 +154,26 @@ void readEntry(const Json& entry, double density, std::vector<FrameSpec>& out, c
                 const auto& role = fonts.firstWith(roles, glyphs[i]);
                 const double size = drawing.capitalsSize(layer, glyphs[i], layer.capHeight * density);
                 const GlyphCell cell = cellFor(fonts.measure(role, glyphs[i], size), density);
-                spec.width = cell.width;
+                plan.width = cell.width;
                 layer.at = std::array{cell.origin, layer.at ? (*layer.at)[1] : 0.0};
             }
-            spec.layers = {layer};
-            out.push_back(std::move(spec));
+            plan.layers = {layer};
+            out.push_back(std::move(plan));
         }
         return;
     }
     const int count = entry.at("count").get<int>();
     const Json frames = entry.value("frames", Json::object());
     for (int i = 0; i < count; ++i) {
-        FrameSpec spec = readShape(entry);
-        spec.name = frameName(prefix, i);
+        FrameSpec plan = readShape(entry);
+        plan.name = frameName(prefix, i);
         if (const auto key = std::to_string(i); frames.contains(key)) {
-            spec.layers = readLayers(frames[key], shared);
+            plan.layers = readLayers(frames[key], shared);
         } else {
             // A frame that nothing names keeps its place in the list, transparent and as small as can be.
-            spec = FrameSpec{spec.name, 1, 1, 0.5, 0.5, std::nullopt, false, {}};
+            plan = FrameSpec{plan.name, 1, 1, 0.5, 0.5, std::nullopt, false, {}};
         }
-        out.push_back(std::move(spec));
+        out.push_back(std::move(plan));
     }
 }
 
@@ -213,14 +213,14 @@ void readAtlases(const std::filesystem::path& file, Manifest& manifest, const Dr
     const Json json = load(file);
     try {
         for (const auto& atlas : json.at("atlases")) {
-            AtlasSpec spec{atlas.at("folder").get<std::string>(),
+            AtlasSpec plan{atlas.at("folder").get<std::string>(),
                            atlas.at("name").get<std::string>(),
                            atlas.at("density").get<double>(),
                            {}};
             for (const auto& entry : atlas.at("frames")) {
-                readEntry(entry, spec.density, spec.frames, drawing, fonts);
+                readEntry(entry, plan.density, plan.frames, drawing, fonts);
             }
-            manifest.atlases.push_back(std::move(spec));
+            manifest.atlases.push_back(std::move(plan));
         }
         for (const auto& picture : json.value("pictures", Json::array())) {
             FrameSpec frame = readShape(picture);
