@@ -241,16 +241,11 @@ bool CodeEnterPage::handleKeyboardEvent(const KeyEvent& e) {
     if (PageParts::closeOnBackKey(*this, *closeBtn, e, true)) {
         return true;
     }
-    const auto found = allCodeDict.find(e.keyCode);
-    if (found == allCodeDict.end()) {
+    if (!allCodeDict.contains(e.keyCode)) {
         return false;
     }
-    for (const auto& key : keyBtns) {
-        const auto& caption = key->getCaptionText();
-        if (key->isVisible() && !caption.empty() && found->second.find(caption) != std::string::npos) {
-            type(*key);
-            break;
-        }
+    if (const auto key = KeyboardPanel::keyOfCode(keyBtns, e.keyCode)) {
+        type(*key);
     }
     return true;
 }

@@ -220,19 +220,28 @@ bool KeyboardPanel::handleKeyboardEvent(const KeyEvent& e) {
         shift();
         return true;
     }
-    const auto& table = allCodeDict();
-    const auto found = table.find(e.keyCode);
-    if (found == table.end()) {
+    if (!allCodeDict().contains(e.keyCode)) {
         return false;
+    }
+    if (const auto key = keyOfCode(keys, e.keyCode)) {
+        type(*key);
+    }
+    return true;
+}
+
+std::shared_ptr<BitBtn> KeyboardPanel::keyOfCode(const std::vector<std::shared_ptr<BitBtn>>& keys, int keyCode) {
+    const auto& table = allCodeDict();
+    const auto found = table.find(keyCode);
+    if (found == table.end()) {
+        return nullptr;
     }
     for (const auto& key : keys) {
         const auto& caption = key->getCaptionText();
         if (key->isVisible() && !caption.empty() && found->second.find(caption) != std::string::npos) {
-            type(*key);
-            break;
+            return key;
         }
     }
-    return true;
+    return nullptr;
 }
 
 } // namespace tally
