@@ -57,7 +57,8 @@ void ScreenNotificationsController::createNotificationOfCode(const std::string& 
     notificationDictOb[code] = button;
     notificationButtons.push_back(button);
     button->strVal = code;
-    button->registerOnUpFunction([this](BasicButton& pressed) { onNotificationButtonClick(pressed); });
+    button->registerOnUpFunction(
+        lifeGuard.whileAlive([this](BasicButton& pressed) { onNotificationButtonClick(pressed); }));
     myHud.addObject2Par(button);
 }
 

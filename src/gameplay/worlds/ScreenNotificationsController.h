@@ -1,6 +1,8 @@
 // The column of notification buttons of a world HUD, such as the news button, and their occasional pulse.
 #pragma once
 
+#include "gui/service/LifeGuard.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -44,6 +46,8 @@ private:
     [[nodiscard]] std::shared_ptr<BasicButton> getRandomVisibeButton() const;
 
     WorldHUD& myHud;
+    /// A tap may still be queued when the world and its HUD are replaced.
+    LifeGuard lifeGuard;
     std::vector<std::shared_ptr<BasicButton>> notificationButtons;
     std::map<std::string, std::shared_ptr<BasicButton>, std::less<>> notificationDictOb;
     std::unique_ptr<UltimateTweener> twn;

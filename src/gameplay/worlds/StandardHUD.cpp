@@ -25,7 +25,7 @@ void StandardHUD::createHudElements() {
     WorldHUD::createHudElements();
     menuButton = std::make_shared<SmallButton>(0);
     menuButton->setIconByCode("menu");
-    menuButton->registerOnUpFunction([this](BasicButton& button) { onMenuClick(button); });
+    menuButton->registerOnUpFunction(lifeGuard.whileAlive([this](BasicButton& button) { onMenuClick(button); }));
     addObject2Par(menuButton);
 }
 

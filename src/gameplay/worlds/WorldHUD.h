@@ -2,6 +2,7 @@
 // gauge of spread calculations, stepped every playing frame.
 #pragma once
 
+#include "gui/service/LifeGuard.h"
 #include "platform/display/Geometry.h"
 
 #include <cstdint>
@@ -74,6 +75,8 @@ protected:
     virtual void seldomUpdateInterface();
     virtual void alignElements();
 
+    /// Guards the calls of the HUD's buttons, which may still be queued when the world is replaced.
+    LifeGuard lifeGuard;
     World& myWorld;
     double lastUpdatesTime = 0;
     double currentTime = 0;

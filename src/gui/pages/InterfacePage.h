@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gui/pages/PageParams.h"
+#include "gui/service/LifeGuard.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/loop/Timer.h"
 
@@ -44,18 +45,14 @@ protected:
     /// Wraps a button's call so that a press still queued when the page goes finds it gone and does nothing.
     template <typename Call>
     [[nodiscard]] auto whileAlive(Call call) const {
-        return [page = std::weak_ptr<const int>(alive), call = std::move(call)](auto& button) {
-            if (!page.expired()) {
-                call(button);
-            }
-        };
+        return lifeGuard.whileAlive(std::move(call));
     }
 
     double sizeWidth = 0;
     PageParams previouslyCalledParams;
 
 private:
-    std::shared_ptr<const int> alive = std::make_shared<const int>(0);
+    LifeGuard lifeGuard;
 };
 
 /// A page that refreshes itself every 500 ms while it is open.

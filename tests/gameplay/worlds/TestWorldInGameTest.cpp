@@ -4,6 +4,7 @@
 #include "gameplay/visual/TimedBonusInformer.h"
 #include "gameplay/visual/TimedBonusesInformersController.h"
 #include "gameplay/worlds/ScreenNotificationsController.h"
+#include "gameplay/worlds/StandardHUD.h"
 #include "gameplay/worlds/World.h"
 #include "gameplay/worlds/WorldHUD.h"
 #include "gameplay/worlds/service/GiftsController.h"
@@ -11,6 +12,7 @@
 #include "gameplay/worlds/service/TimedBonusesController.h"
 #include "gameplay/worlds/service/TriggerController.h"
 #include "gui/MessageBox.h"
+#include "gui/buttons/SmallButton.h"
 #include "support/GameDriver.h"
 #include "support/TestWorld.h"
 
@@ -116,6 +118,31 @@ TEST(TestWorldInGame, ObjectsTriggersBonusesAndTheGiftScheduleComeBackAfterARest
     EXPECT_NEAR(world->timedBonusesController->bonusesAr[0]->timeLeft, 3600 - 2, 0.1);
     EXPECT_EQ(world->giftsController->numOfTimedBonusesLeft, testing::TestWorldBallanser::batchSize - 1);
     EXPECT_EQ(world->giftsController->timeOfNextTimedBonusReactivation, refillAt);
+}
+
+} // namespace
+} // namespace tally
+
+namespace tally {
+namespace {
+
+TEST(TestWorldInGame, AHudButtonPressedJustBeforeTheWorldIsReplacedDoesNothing) {
+    GameDriver game{{.platformGroup = "PC"}};
+    auto world = startTestWorld(game);
+    ASSERT_TRUE(world);
+    world->hud->showNotificationButtonIfNonexistent("news");
+    const auto* hud = dynamic_cast<StandardHUD*>(world->hud.get());
+    ASSERT_NE(hud, nullptr);
+    const auto& menu = *hud->getMenuButton();
+    const auto& news = *world->hud->notifications().buttons().front();
+    // Both taps wait in the button queue while the next world is built; the old world's HUD is gone by then.
+    game.device().tap(game.pixelsOf({menu.x(), menu.y()}));
+    game.device().tap(game.pixelsOf({news.x(), news.y()}));
+    world.reset();
+    world = startTestWorld(game);
+    ASSERT_TRUE(world);
+    game.advance(500);
+    EXPECT_EQ(world->playStatus, 1);
 }
 
 } // namespace
