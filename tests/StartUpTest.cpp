@@ -6,6 +6,7 @@
 #include "globals/PlayersAccount.h"
 #include "globals/Translator.h"
 #include "gui/MainHUD.h"
+#include "gui/pages/LanguageSelectionPage.h"
 #include "gui/pages/MapPage.h"
 #include "gui/pages/PreStartPage.h"
 #include "support/GameDriver.h"
@@ -106,6 +107,24 @@ TEST(StartUp, PhonesAskForConsentFirstAndOnlyUntilGiven) {
     game.restart();
     EXPECT_FALSE(game.isShown("TXID_CAP_ACCEPT"));
     EXPECT_TRUE(game.isShown("TXID_CAP_START"));
+}
+
+TEST(StartUp, OnlyAcceptingTakesTheConsentPageAwayAndItClosesOpenMessages) {
+    GameDriver game({.platform = "Apple", .platformGroup = "Mobile"});
+    ASSERT_TRUE(game.isShown("TXID_CAP_ACCEPTCONT"));
+    EXPECT_FALSE(game.isShown("TXID_CAP_ACCEPT"));
+    game.key(escapeKey);
+    game.key(16777238);
+    // The start page's language button lies under the veil.
+    game.touch(game.pixelsOf({game.main().sizeManager.gameWidth - 50.0, 50}));
+    game.advance(100);
+    EXPECT_TRUE(game.isShown("TXID_CAP_ACCEPTCONT"));
+    EXPECT_FALSE(MainHUD::hud->hasOpenPageOfClass(PageClass::of<LanguageSelectionPage>()));
+
+    MainHUD::hud->showMessage("", "TXID_SOMETHINGWRONG", {});
+    game.press("TXID_CAP_ACCEPTCONT");
+    EXPECT_FALSE(MainHUD::hud->hasOpenMessage());
+    EXPECT_EQ(PlayersAccount::account->getParamOfName("dataOptInResult", "unknown"), "consentGiven");
 }
 
 TEST(StartUp, SocialRowsAppearFromTheThirdLaunch) {

@@ -1,3 +1,4 @@
+// The data-consent page: the terms to accept before the ads start, with the link to the privacy policy.
 #include "gui/pages/GDPRPage.h"
 
 #include "Assets.h"
@@ -40,7 +41,6 @@ GDPRPage::GDPRPage() {
 
     veil = std::make_shared<Image>(Assets::texture("TEX_TMP_WHITESQUARE"));
     veil->setPivot(0, 0);
-    veil->setColor(0);
     veil->setAlpha(veilAlpha);
     addChild(veil);
     panel = std::make_shared<Image>(Assets::texture("TEX_TMP_WHITESQUARE"));
@@ -54,12 +54,13 @@ GDPRPage::GDPRPage() {
         wrappedText(*this, isApple ? "TXID_GDPR_EXPLANATION\nTXID_GDPR_APPLE_ADD_ALT" : "TXID_GDPR_EXPLANATION", 0.75);
 
     acceptButton = Routines::buildBitBtn(isApple ? "TXID_CAP_ACCEPTCONT" : "TXID_CAP_ACCEPT", -1, this,
-                                         [this](BasicButton&) { onAccept(); });
+                                         whileAlive([this](BasicButton&) { onAccept(); }));
     acceptButton->setBaseWidth(550);
     acceptButton->setBaseHeight(130);
     acceptButton->setViewMode("highlighted");
-    privacyButton = Routines::buildBitBtn("TXID_CAP_POLICY", -1, this, [this](BasicButton&) { onPrivacy(); });
-    settingsButton = Routines::buildBitBtn("", 6, this, [this](BasicButton&) { onSettings(); });
+    privacyButton =
+        Routines::buildBitBtn("TXID_CAP_POLICY", -1, this, whileAlive([this](BasicButton&) { onPrivacy(); }));
+    settingsButton = Routines::buildBitBtn("", 6, this, whileAlive([this](BasicButton&) { onSettings(); }));
     settingsButton->setIconTextMode(IconTextMode::icon);
     settingsButton->setBaseWidth(50);
     settingsButton->setVisible(false);
