@@ -1,3 +1,4 @@
+// The world catalogue of this game and its lookups.
 #include "gameplay/worlds/WorldsController.h"
 
 #include "gameplay/basics/Ballanser.h"

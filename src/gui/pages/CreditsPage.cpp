@@ -1,3 +1,4 @@
+// The credits page: who made the game and whom its makers thank, shrunk to fit on any screen.
 #include "gui/pages/CreditsPage.h"
 
 #include "Assets.h"

@@ -1,3 +1,4 @@
+// The on-screen keyboard page: types a short text with its keys or the computer's, and hands it on with OK.
 #include "gui/pages/KeyboardPanel.h"
 
 #include "Main.h"

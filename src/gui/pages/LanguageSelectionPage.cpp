@@ -1,3 +1,5 @@
+// The interface-language page: a grid of languages in their own names, the translation's credit and website,
+// and the developer tools that a run of clicks on the first language reveals.
 #include "gui/pages/LanguageSelectionPage.h"
 
 #include "Main.h"

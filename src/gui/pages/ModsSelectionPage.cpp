@@ -1,3 +1,4 @@
+// The mods page: browses the mods found beside the game and chooses one, or none, for the next world start.
 #include "gui/pages/ModsSelectionPage.h"
 
 #include "Assets.h"

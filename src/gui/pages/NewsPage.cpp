@@ -1,3 +1,4 @@
+// The news page: one item of the feed at a time, with its answers and arrows to the next and previous items.
 #include "gui/pages/NewsPage.h"
 
 #include "Main.h"

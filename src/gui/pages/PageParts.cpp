@@ -1,3 +1,4 @@
+// The panel and close controls that the pages share.
 #include "gui/pages/PageParts.h"
 
 #include "gui/buttons/SmallButton.h"

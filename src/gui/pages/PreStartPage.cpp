@@ -1,3 +1,5 @@
+// The start page: the title, START, and the buttons for credits, more games, mods, language, sound, sharing,
+// the community and, on computers, the window mode and quitting.
 #include "gui/pages/PreStartPage.h"
 
 #include "Assets.h"
