@@ -160,7 +160,7 @@ void NewGameScreen::handleScreenTouch(const TouchEvent& event) {
 }
 
 void NewGameScreen::onSaveTimer() {
-    if (currentWorld && currentWorld->canBSaved()) {
+    if (currentWorld && !isCurrentWorldCleared && currentWorld->canBSaved()) {
         saveWorldSlot();
     }
     doSaving();
@@ -212,6 +212,7 @@ void NewGameScreen::startPreloadedWorld(std::int32_t worldId) {
 void NewGameScreen::clearCurrentWorld() {
     if (currentWorld) {
         currentWorld->prepare2LoadNew();
+        isCurrentWorldCleared = true;
     }
 }
 
@@ -237,6 +238,7 @@ void NewGameScreen::createOrLoadWorld(std::int32_t worldId) {
     if (entry != nullptr && entry->cls) {
         currentWorld = entry->cls(*entry, backContainer, std::static_pointer_cast<DisplayContainer>(shared_from_this()),
                                   frontContainer);
+        isCurrentWorldCleared = false;
     }
     if (currentWorld) {
         currentWorld->rewards->hooks.currencies = controllers.currenciesController.get();

@@ -43,7 +43,8 @@ public:
     void createListeners();
     void rebuildPools();
 
-    /// The save tick: the world's slot when it can be saved, then the global save array, then the flush.
+    /// The save tick: the world's slot when it can be saved, then the global save array, then the flush. A world
+    /// that has been emptied for the next world's start is not saved: it would overwrite its slot with nothing.
     void onSaveTimer();
     void doSaving();
     void stopTimers();
@@ -83,6 +84,8 @@ private:
     Subscription touches;
     Subscription frames;
     bool saveListenerInstalled = false;
+    /// Set from clearing the current world until the next world is created.
+    bool isCurrentWorldCleared = false;
 };
 
 } // namespace tally

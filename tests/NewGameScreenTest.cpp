@@ -1,0 +1,76 @@
+#include "NewGameScreen.h"
+
+#include "gameplay/basics/BasicGameObject.h"
+#include "gameplay/worlds/World.h"
+#include "support/GameDriver.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace tally {
+namespace {
+
+using testing::GameDriver;
+using testing::TestObject;
+
+void waitUntilPlaying(GameDriver& game) {
+    for (int wait = 0;
+         wait < 50 && !(NewGameScreen::screen->currentWorld && NewGameScreen::screen->currentWorld->playStatus == 1);
+         ++wait) {
+        game.advance(100);
+    }
+}
+
+int globalSaves(GameDriver& game) {
+    const auto lines = game.log().lines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("writing save file globalFile");
+    }));
+}
+
+TEST(NewGameScreen, LeavingTheAppSavesAndPhonesPauseUntilTheyComeBack) {
+    for (const std::string group : {"PC", "Mobile"}) {
+        SCOPED_TRACE(group);
+        GameDriver game{{.platformGroup = group}};
+        const bool isPhone = group == "Mobile";
+        const int saves = globalSaves(game);
+
+        game.deactivate();
+        EXPECT_EQ(globalSaves(game), saves + 1);
+        EXPECT_EQ(game.device().display().isRunning(), !isPhone);
+        if (isPhone) {
+            game.advance(2 * NewGameScreen::savePeriod);
+            EXPECT_EQ(globalSaves(game), saves + 1) << "a paused phone runs no save tick";
+            game.activate();
+            EXPECT_TRUE(game.device().display().isRunning());
+        }
+    }
+}
+
+TEST(NewGameScreen, LeavingTheAppWhileAnotherSkinLoadsKeepsTheWorldsSave) {
+    GameDriver game{{.platformGroup = "PC"}};
+    auto world = testing::startTestWorld(game);
+    ASSERT_TRUE(world);
+    waitUntilPlaying(game);
+    world->createObjectOfClass(TestObject::cls, {100, 700});
+    ASSERT_EQ(world->findAllObjectsOfClass(TestObject::cls).size(), 2U);
+    world.reset();
+    game.deactivate();
+    game.activate();
+
+    // The other skin's art loads over later turns; the world being left has already been emptied for it.
+    auto& screen = *NewGameScreen::screen;
+    screen.startPlayingWorld(screen.worldsController.worldData.back(), 1);
+    game.deactivate();
+    game.activate();
+    waitUntilPlaying(game);
+
+    ASSERT_TRUE(screen.currentWorld);
+    EXPECT_EQ(screen.currentWorld->findAllObjectsOfClass(TestObject::cls).size(), 2U);
+}
+
+} // namespace
+} // namespace tally
