@@ -67,6 +67,10 @@ void NormalState::reactToWheel(double delta, Point pointerPixels) {
         return;
     }
     const auto& sizes = WorldEnvironment::get().sizes();
+    // A window shrunk to nothing has no pointer position to zoom about.
+    if (sizes.screenW <= 0 || sizes.screenH <= 0) {
+        return;
+    }
     const double x = sizes.gameWidth * pointerPixels.x / sizes.screenW;
     const double y = sizes.gameHeight * pointerPixels.y / sizes.screenH;
     TouchController::scaleViewAround(*myWorld.visualization, delta < 0 ? wheelZoomOutFactor : wheelZoomInFactor, x, y);

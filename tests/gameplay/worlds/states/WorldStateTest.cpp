@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tally {
 namespace {
 
@@ -137,6 +139,13 @@ TEST_F(WorldStateTest, NormalStateZoomsByKeysAndWheel) {
     EXPECT_FALSE(wheel(-3, {100, 0}));
     EXPECT_DOUBLE_EQ(view.scaleX(), 1.1 * 0.9);
     EXPECT_NEAR(view.scrX2World(100), underPointer, 1e-9);
+
+    // A window shrunk to nothing gives the pointer no place on the stage.
+    game.sizes.screenW = 0;
+    game.sizes.screenH = 0;
+    EXPECT_FALSE(wheel(5, {0, 0}));
+    EXPECT_DOUBLE_EQ(view.scaleX(), 1.1 * 0.9);
+    EXPECT_TRUE(std::isfinite(view.x()) && std::isfinite(view.y()));
 }
 
 TEST_F(WorldStateTest, NormalStateHidesAndShowsTheHud) {
