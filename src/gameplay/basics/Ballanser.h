@@ -1,6 +1,7 @@
 // A world's balance data: its list of object classes and the timings and names that its services ask for.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,12 +12,17 @@ namespace tally {
 
 class BasicGameObject;
 
-/// A class of world object: the key it is known by and how to make one.
+/// A class of world object: the key it is known by, how to make one, and the keys of the classes it derives
+/// from, which a search for any of them may accept in their place.
 struct WorldObjectClass {
     std::string typeKey;
     std::function<std::shared_ptr<BasicGameObject>()> create;
+    std::vector<std::string> ancestors;
 
     [[nodiscard]] bool operator==(const WorldObjectClass& other) const { return typeKey == other.typeKey; }
+    [[nodiscard]] bool isOrDerivesFrom(const WorldObjectClass& base) const {
+        return *this == base || std::find(ancestors.begin(), ancestors.end(), base.typeKey) != ancestors.end();
+    }
 };
 
 /// One class of world object; its optional fields are copied into every object of the class.

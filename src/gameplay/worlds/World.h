@@ -51,6 +51,9 @@ struct KeyEvent;
 struct WheelEvent;
 struct WorldObjectClass;
 
+/// What a world does with one of its objects at a moment of the object's life.
+using ObjectCallback = std::function<void(BasicGameObject&)>;
+
 /// Builds a state of a class for a world.
 using StateFactory = std::function<std::shared_ptr<WorldState>(World&)>;
 
@@ -211,18 +214,23 @@ public:
                                                          bool canBRolledBack = false);
     /// The first object of the class after the position, not queued for removal, and with the properties when
     /// they are given.
+    /// With canBDescendant, an object of a class derived from it counts too; all are looked for in its list.
     [[nodiscard]] std::shared_ptr<BasicGameObject>
-    findObjectOfClass(const WorldObjectClass& cls, std::int32_t lookAfterArId = -1,
+    findObjectOfClass(const WorldObjectClass& cls, std::int32_t lookAfterArId = -1, bool canBDescendant = false,
                       const std::optional<std::vector<double>>& props = std::nullopt) const;
     [[nodiscard]] std::vector<std::shared_ptr<BasicGameObject>>
-    findAllObjectsOfClass(const WorldObjectClass& cls,
+    findAllObjectsOfClass(const WorldObjectClass& cls, bool canBDescendant = false,
                           const std::optional<std::vector<double>>& props = std::nullopt) const;
     /// Queued objects included.
-    [[nodiscard]] std::int32_t countObjectsOfClass(const WorldObjectClass& cls) const;
+    [[nodiscard]] std::int32_t countObjectsOfClass(const WorldObjectClass& cls, bool canBDescendant = false) const;
     [[nodiscard]] std::shared_ptr<BasicGameObject> getObjectOfIdFromVectorId(std::int32_t position,
                                                                              std::int32_t listIndex) const;
     [[nodiscard]] std::shared_ptr<BasicGameObject> getObjectOfBaseClassAndId(const WorldObjectClass& cls,
                                                                              std::int32_t position) const;
+    /// What a world subclass wants done when an object of the class is made, or completes a cycle of its work;
+    /// empty when it wants nothing. Objects ask for them as they take their callbacks from the world.
+    [[nodiscard]] ObjectCallback getObjectCreationCallback(const WorldObjectClass& cls) const;
+    [[nodiscard]] ObjectCallback getObjectSycleCompletionCallback(const WorldObjectClass& cls) const;
     /// The view layers named by the object's layer ids, in their order.
     [[nodiscard]] std::vector<std::shared_ptr<DisplayContainer>>
     buildLayers4Object(const BasicGameObject& object) const;
@@ -297,6 +305,9 @@ public:
     [[nodiscard]] const Edges& shownZone() const { return maxShownRect; }
 
 protected:
+    /// Filled by a world subclass, by class key.
+    std::map<std::string, ObjectCallback, std::less<>> callBacksOnCreation;
+    std::map<std::string, ObjectCallback, std::less<>> callBacksOnCycleCompletion;
     double screenCenterXAtCreation = 0;
     double screenCenterYAtCreation = 0;
     std::unique_ptr<LoadingController> loadController;

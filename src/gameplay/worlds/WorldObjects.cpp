@@ -9,6 +9,20 @@
 
 namespace tally {
 
+namespace {
+
+bool isOfClass(const BasicGameObject& object, const WorldObjectClass& cls, bool canBDescendant) {
+    return canBDescendant ? object.myClass.isOrDerivesFrom(cls) : object.myClass == cls;
+}
+
+ObjectCallback callbackOfClass(const std::map<std::string, ObjectCallback, std::less<>>& callbacks,
+                               const WorldObjectClass& cls) {
+    const auto found = callbacks.find(cls.typeKey);
+    return found != callbacks.end() ? found->second : ObjectCallback{};
+}
+
+} // namespace
+
 std::shared_ptr<BasicGameObject> World::createObjectOfClass(const WorldObjectClass& cls,
                                                             const std::vector<double>& props, bool canBRolledBack) {
     const std::int32_t classIndex = getIndexOfClass(cls);
@@ -50,6 +64,7 @@ std::shared_ptr<BasicGameObject> World::createObjectOfClass(const WorldObjectCla
 }
 
 std::shared_ptr<BasicGameObject> World::findObjectOfClass(const WorldObjectClass& cls, std::int32_t lookAfterArId,
+                                                          bool canBDescendant,
                                                           const std::optional<std::vector<double>>& props) const {
     const std::int32_t listIndex = findVecIdWhereClassIsStored(cls);
     if (listIndex < 0 || static_cast<std::size_t>(listIndex) >= vecs4Objects.size()) {
@@ -58,7 +73,8 @@ std::shared_ptr<BasicGameObject> World::findObjectOfClass(const WorldObjectClass
     const auto& list = vecs4Objects[static_cast<std::size_t>(listIndex)];
     for (auto position = static_cast<std::size_t>(std::max(0, lookAfterArId + 1)); position < list.size(); ++position) {
         const auto& object = list[position];
-        if (!object->isQueued4Removeal && object->myClass == cls && (!props || object->hasSpecificProperties(*props))) {
+        if (!object->isQueued4Removeal && isOfClass(*object, cls, canBDescendant) &&
+            (!props || object->hasSpecificProperties(*props))) {
             return object;
         }
     }
@@ -66,23 +82,24 @@ std::shared_ptr<BasicGameObject> World::findObjectOfClass(const WorldObjectClass
 }
 
 std::vector<std::shared_ptr<BasicGameObject>>
-World::findAllObjectsOfClass(const WorldObjectClass& cls, const std::optional<std::vector<double>>& props) const {
+World::findAllObjectsOfClass(const WorldObjectClass& cls, bool canBDescendant,
+                             const std::optional<std::vector<double>>& props) const {
     std::vector<std::shared_ptr<BasicGameObject>> found;
-    for (auto object = findObjectOfClass(cls, -1, props); object;
-         object = findObjectOfClass(cls, object->arId, props)) {
+    for (auto object = findObjectOfClass(cls, -1, canBDescendant, props); object;
+         object = findObjectOfClass(cls, object->arId, canBDescendant, props)) {
         found.push_back(object);
     }
     return found;
 }
 
-std::int32_t World::countObjectsOfClass(const WorldObjectClass& cls) const {
+std::int32_t World::countObjectsOfClass(const WorldObjectClass& cls, bool canBDescendant) const {
     const std::int32_t listIndex = findVecIdWhereClassIsStored(cls);
     if (listIndex < 0 || static_cast<std::size_t>(listIndex) >= vecs4Objects.size()) {
         return 0;
     }
     const auto& list = vecs4Objects[static_cast<std::size_t>(listIndex)];
     return static_cast<std::int32_t>(
-        std::ranges::count_if(list, [&cls](const auto& object) { return object->myClass == cls; }));
+        std::ranges::count_if(list, [&](const auto& object) { return isOfClass(*object, cls, canBDescendant); }));
 }
 
 std::shared_ptr<BasicGameObject> World::getObjectOfIdFromVectorId(std::int32_t position, std::int32_t listIndex) const {
@@ -97,6 +114,14 @@ std::shared_ptr<BasicGameObject> World::getObjectOfIdFromVectorId(std::int32_t p
 std::shared_ptr<BasicGameObject> World::getObjectOfBaseClassAndId(const WorldObjectClass& cls,
                                                                   std::int32_t position) const {
     return getObjectOfIdFromVectorId(position, findVecIdWhereClassIsStored(cls));
+}
+
+ObjectCallback World::getObjectCreationCallback(const WorldObjectClass& cls) const {
+    return callbackOfClass(callBacksOnCreation, cls);
+}
+
+ObjectCallback World::getObjectSycleCompletionCallback(const WorldObjectClass& cls) const {
+    return callbackOfClass(callBacksOnCycleCompletion, cls);
 }
 
 std::vector<std::shared_ptr<DisplayContainer>> World::buildLayers4Object(const BasicGameObject& object) const {

@@ -68,6 +68,21 @@ TEST_F(WorldObjects, AnObjectIsMadeOnItsClassLayersAndTentativeOnesAreNotAnnounc
     EXPECT_FALSE(world->createObjectOfClass({.typeKey = "unlisted"}));
 }
 
+TEST_F(WorldObjects, ASearchTakesObjectsOfDerivedClassesOnlyWhenAskedTo) {
+    const auto object = first();
+    auto derived = std::make_shared<TestObject>();
+    derived->myClass = {.typeKey = "derived marker", .ancestors = {TestObject::cls.typeKey}};
+    derived->arId = 1;
+    world->vecs4Objects[0].push_back(derived);
+
+    EXPECT_EQ(world->countObjectsOfClass(TestObject::cls), 1);
+    EXPECT_EQ(world->countObjectsOfClass(TestObject::cls, true), 2);
+    EXPECT_EQ(world->findObjectOfClass(TestObject::cls, object->arId), nullptr);
+    EXPECT_EQ(world->findObjectOfClass(TestObject::cls, object->arId, true), derived);
+    EXPECT_EQ(world->findAllObjectsOfClass(TestObject::cls, true),
+              (std::vector<std::shared_ptr<BasicGameObject>>{object, derived}));
+}
+
 TEST_F(WorldObjects, ObjectsComeBackFromTheWorldSaveWithTheirRecord) {
     const auto object = first();
     object->changePos(123.5, -7);
