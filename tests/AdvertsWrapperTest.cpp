@@ -5,6 +5,7 @@
 #include "platform/io/StorageRecord.h"
 #include "platform/io/TemporaryFolders.h"
 #include "platform/loop/EventLoop.h"
+#include "support/LoopTurns.h"
 #include "support/ScriptedAds.h"
 #include "support/ScriptedConsent.h"
 
@@ -37,11 +38,7 @@ struct AdsFixture {
     }
 
     /// Runs every report that the services have queued, and those that they bring on.
-    void settle() {
-        for (int turn = 0; turn < 20; ++turn) {
-            loop.runDue();
-        }
-    }
+    void settle() { testing::runTurns(loop); }
 
     void wait(Milliseconds duration) {
         advanceAndRun(clock, loop, duration);

@@ -6,6 +6,7 @@
 #include "platform/display/Texture.h"
 #include "platform/io/Files.h"
 #include "platform/io/TemporaryFolders.h"
+#include "support/LoadedArt.h"
 #include "support/ScriptedDevice.h"
 
 #include <gtest/gtest.h>
@@ -37,18 +38,7 @@ protected:
     }
     ~AssetsTable() override { Assets::shutdown(); }
 
-    void load() {
-        bool complete = false;
-        Assets::init({.files = files,
-                      .loop = device.eventLoop(),
-                      .decoder = device.imageDecoder(),
-                      .audio = device.audio(),
-                      .withSound = false,
-                      .log = [](std::string_view) {}},
-                     -1, {.onComplete = [&complete] { complete = true; }});
-        runUntil(complete);
-        Assets::setVariables();
-    }
+    void load() { ASSERT_TRUE(testing::loadCommonArt(device, files)); }
 
     void switchSkin(bool& complete) {
         complete = false;

@@ -7,11 +7,8 @@
 #include "platform/io/Files.h"
 #include "platform/io/TemporaryFolders.h"
 #include "platform/loop/EventLoop.h"
-#include "support/ScriptedAds.h"
-#include "support/ScriptedAnalytics.h"
-#include "support/ScriptedAppServices.h"
-#include "support/ScriptedConsent.h"
-#include "support/ScriptedShareSheet.h"
+#include "support/LoopTurns.h"
+#include "support/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +24,12 @@ struct ServicesFixture {
     ManualClock clock;
     EventLoop loop{clock};
     MainConfig config;
-    std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>(loop);
-    std::shared_ptr<ScriptedConsent> consent = std::make_shared<ScriptedConsent>(loop);
-    std::shared_ptr<ScriptedAppServices> appServices = std::make_shared<ScriptedAppServices>();
-    std::shared_ptr<ScriptedAnalytics> analytics = std::make_shared<ScriptedAnalytics>();
-    std::shared_ptr<ScriptedShareSheet> shareSheet = std::make_shared<ScriptedShareSheet>(loop);
+    testing::ScriptedServices devices{loop};
+    std::shared_ptr<ScriptedAds> ads = devices.ads;
+    std::shared_ptr<ScriptedConsent> consent = devices.consent;
+    std::shared_ptr<ScriptedAppServices> appServices = devices.appServices;
+    std::shared_ptr<ScriptedAnalytics> analytics = devices.analytics;
+    std::shared_ptr<ScriptedShareSheet> shareSheet = devices.shareSheet;
     std::unique_ptr<EnhanceWrapper::StartedServices> services;
 
     ServicesFixture() {
@@ -39,24 +37,9 @@ struct ServicesFixture {
         config.gameVersion = "1.2.3";
     }
 
-    void start() {
-        services = EnhanceWrapper::init({.devices = {.ads = ads,
-                                                     .consent = consent,
-                                                     .appServices = appServices,
-                                                     .analytics = analytics,
-                                                     .shareSheet = shareSheet},
-                                         .loop = loop,
-                                         .files = files,
-                                         .log = log,
-                                         .config = config,
-                                         .userId = "PL_Google_G_32_0000000000010_007"});
-    }
+    void start() { services = devices.start(loop, files, log, config, "PL_Google_G_32_0000000000010_007"); }
 
-    void settle() {
-        for (int turn = 0; turn < 20; ++turn) {
-            loop.runDue();
-        }
-    }
+    void settle() { testing::runTurns(loop); }
 
     [[nodiscard]] bool logMentions(std::string_view text) const {
         const auto lines = log.lines();

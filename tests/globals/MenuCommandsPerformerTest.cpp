@@ -15,12 +15,10 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Random.h"
 #include "saves/SaveArray.h"
-#include "support/ScriptedAds.h"
-#include "support/ScriptedAnalytics.h"
-#include "support/ScriptedAppServices.h"
-#include "support/ScriptedConsent.h"
+#include "support/LoopTurns.h"
 #include "support/ScriptedDevice.h"
-#include "support/ScriptedShareSheet.h"
+#include "support/ScriptedParams.h"
+#include "support/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -53,29 +51,23 @@ struct Commands {
         return c;
     }();
     MultiplatformManager storeLinks{config};
-    std::map<std::string, std::string, std::less<>> params;
-    Translator translator{Translator::Setup{
-        .builtInRows = {{"TXID_IMPLAYINGGAME", {{"en", "I'm playing"}, {"uk", "Я граю в"}}},
-                        {"TXID_AREYOUWITHME", {{"en", "Join me, friends!"}, {"uk", "Ви зі мною?"}}},
-                        {"TXID_MSG_HOWTOIMPROVE", {{"en", "Ideas & wishes #1 at 100%"}}},
-                        {"TXID_MSG_EMAILBODY", {{"en", "?subject=x&cc=evil@example.org"}}},
-                        {"TXID_WORLD_NUMBERS", {{"en", "Numbers"}, {"uk", "Числа"}}}},
-        .readParam =
-            [this](std::string_view name, std::string_view fallback) {
-                auto& value = params[std::string(name)];
-                if (value.empty()) {
-                    value = fallback;
-                }
-                return value;
-            },
-        .writeParam = [this](std::string_view name, std::string_view value) { params[std::string(name)] = value; },
-        .systemLanguage = [] { return std::string("en"); },
-        .loadTranslationFiles = [](Translator&) {}}};
+    testing::ScriptedParams params;
+    Translator translator{
+        Translator::Setup{.builtInRows = {{"TXID_IMPLAYINGGAME", {{"en", "I'm playing"}, {"uk", "Я граю в"}}},
+                                          {"TXID_AREYOUWITHME", {{"en", "Join me, friends!"}, {"uk", "Ви зі мною?"}}},
+                                          {"TXID_MSG_HOWTOIMPROVE", {{"en", "Ideas & wishes #1 at 100%"}}},
+                                          {"TXID_MSG_EMAILBODY", {{"en", "?subject=x&cc=evil@example.org"}}},
+                                          {"TXID_WORLD_NUMBERS", {{"en", "Numbers"}, {"uk", "Числа"}}}},
+                          .readParam = params.reader(),
+                          .writeParam = params.writer(),
+                          .systemLanguage = [] { return std::string("en"); },
+                          .loadTranslationFiles = [](Translator&) {}}};
     PlayersAccount account{config, files, log, clock, random, {}};
     testing::ScriptedBrowser browser;
     testing::ScriptedClipboard clipboard;
     std::optional<Http> http{std::in_place, loop};
-    std::shared_ptr<ScriptedAnalytics> analytics = std::make_shared<ScriptedAnalytics>();
+    testing::ScriptedServices devices{loop};
+    std::shared_ptr<ScriptedAnalytics> analytics = devices.analytics;
     std::unique_ptr<EnhanceWrapper::StartedServices> outside;
 
     std::vector<MessageRequest> messages;
@@ -92,16 +84,7 @@ struct Commands {
     std::optional<MenuCommandsPerformer> commands;
 
     Commands() {
-        outside = EnhanceWrapper::init({.devices = {.ads = std::make_shared<ScriptedAds>(loop),
-                                                    .consent = std::make_shared<ScriptedConsent>(loop),
-                                                    .appServices = std::make_shared<ScriptedAppServices>(),
-                                                    .analytics = analytics,
-                                                    .shareSheet = std::make_shared<ScriptedShareSheet>(loop)},
-                                        .loop = loop,
-                                        .files = files,
-                                        .log = log,
-                                        .config = config,
-                                        .userId = account.playerNewUID});
+        outside = devices.start(loop, files, log, config, account.playerNewUID);
         start();
     }
 
@@ -408,9 +391,7 @@ TEST(MenuCommands, EachPostReportsItsOwnResultOnce) {
         game.commands->sendScreenshot2Discord();
         game.commands->sendScreenshot2Discord();
         ASSERT_TRUE(game.runUntil([&] { return game.commands->postsUnderWay() == 0; }));
-        for (int turn = 0; turn < 20; ++turn) {
-            game.loop.runDue();
-        }
+        testing::runTurns(game.loop);
         ASSERT_EQ(game.messages.size(), 2U) << status.value_or(0);
         EXPECT_EQ(game.messages[0].caption, caption);
         EXPECT_EQ(game.messages[1].caption, caption);

@@ -1,5 +1,7 @@
 #include "globals/Translator.h"
 
+#include "support/ScriptedParams.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -11,8 +13,7 @@ namespace {
 
 /// A translator over a few rows, with its named parameters in a map.
 struct TranslatorFixture {
-    std::map<std::string, std::string, std::less<>> params;
-    int paramWrites = 0;
+    testing::ScriptedParams params;
     std::string systemLanguage = "en-GB";
     int loads = 0;
     std::optional<Translator> translator;
@@ -35,19 +36,8 @@ struct TranslatorFixture {
                     {"TXID_LANGTRANSTHANKS", {{"de", "Danke"}}},
                     {"TXID_LANGTRANSLATORWEBSITE", {{"en", ""}}},
                 },
-            .readParam =
-                [this](std::string_view name, std::string_view fallback) {
-                    auto& value = params[std::string(name)];
-                    if (value.empty()) {
-                        value = fallback;
-                    }
-                    return value;
-                },
-            .writeParam =
-                [this](std::string_view name, std::string_view value) {
-                    params[std::string(name)] = value;
-                    ++paramWrites;
-                },
+            .readParam = params.reader(),
+            .writeParam = params.writer(),
             .systemLanguage = [this] { return systemLanguage; },
             .loadTranslationFiles = [this](Translator&) { ++loads; },
         });
@@ -149,11 +139,11 @@ TEST(Translator, ChangingTheLanguageRefreshesRegisteredObjectsOnce) {
     fixture->registerText(gone);
     fixture->registerMultilangImage(image);
     gone.reset();
-    const int writesBefore = fixture.paramWrites;
+    const int writesBefore = fixture.params.writes;
 
     fixture->changeLanguage("en");
     EXPECT_EQ(text->updates, 0);
-    EXPECT_EQ(fixture.paramWrites, writesBefore);
+    EXPECT_EQ(fixture.params.writes, writesBefore);
 
     fixture->changeLanguage("uk");
     EXPECT_EQ(text->updates, 1);

@@ -15,11 +15,7 @@
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Random.h"
-#include "support/ScriptedAds.h"
-#include "support/ScriptedAnalytics.h"
-#include "support/ScriptedAppServices.h"
-#include "support/ScriptedConsent.h"
-#include "support/ScriptedShareSheet.h"
+#include "support/ScriptedServices.h"
 
 #include <map>
 #include <memory>
@@ -97,17 +93,9 @@ struct GuiFixture {
 
     /// Starts the outside services on scripted devices; the test reads the analytics events.
     std::shared_ptr<ScriptedAnalytics> startAnalytics() {
-        analytics = std::make_shared<ScriptedAnalytics>();
-        services = EnhanceWrapper::init({.devices = {.ads = std::make_shared<ScriptedAds>(loop),
-                                                     .consent = std::make_shared<ScriptedConsent>(loop),
-                                                     .appServices = std::make_shared<ScriptedAppServices>(),
-                                                     .analytics = analytics,
-                                                     .shareSheet = std::make_shared<ScriptedShareSheet>(loop)},
-                                         .loop = loop,
-                                         .files = files,
-                                         .log = log,
-                                         .config = config,
-                                         .userId = "player"});
+        const ScriptedServices devices(loop);
+        analytics = devices.analytics;
+        services = devices.start(loop, files, log, config, "player");
         return analytics;
     }
 
@@ -119,19 +107,7 @@ struct GuiFixture {
         return names;
     }
 
-    void advance(Milliseconds milliseconds) {
-        const Milliseconds end = clock.now() + milliseconds;
-        while (true) {
-            loop.runDue();
-            const auto wait = loop.timeToNextWork();
-            if (!wait || clock.now() + *wait > end) {
-                break;
-            }
-            clock.advance(*wait);
-        }
-        clock.advance(end - clock.now());
-        loop.runDue();
-    }
+    void advance(Milliseconds milliseconds) { advanceAndRun(clock, loop, milliseconds); }
 };
 
 } // namespace tally::testing

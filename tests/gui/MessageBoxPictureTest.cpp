@@ -7,6 +7,7 @@
 #include "platform/display/Texture.h"
 #include "platform/io/Files.h"
 #include "platform/loop/Random.h"
+#include "support/LoadedArt.h"
 #include "support/ScriptedDevice.h"
 
 #include <gtest/gtest.h>
@@ -36,19 +37,7 @@ struct BakedInterface {
     Subscription frames;
 
     BakedInterface() {
-        bool loaded = false;
-        Assets::init({.files = files,
-                      .loop = device.eventLoop(),
-                      .decoder = device.imageDecoder(),
-                      .audio = device.audio(),
-                      .withSound = false,
-                      .log = [](std::string_view) {}},
-                     -1, {.onComplete = [&loaded] { loaded = true; }});
-        for (int turn = 0; turn < 500 && !loaded; ++turn) {
-            device.eventLoop().runDue();
-        }
-        EXPECT_TRUE(loaded);
-        Assets::setVariables();
+        EXPECT_TRUE(testing::loadCommonArt(device, files));
         sizes.setupScales({.stageWidth = 1280, .stageHeight = 960, .visibleWidth = 1280, .visibleHeight = 960});
         environment = std::make_unique<GuiEnvironment>(GuiEnvironment::Setup{
             .loop = device.eventLoop(),

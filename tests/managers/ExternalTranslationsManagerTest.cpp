@@ -3,6 +3,8 @@
 #include "globals/Translator.h"
 #include "platform/io/TemporaryFolders.h"
 #include "platform/loop/EventLoop.h"
+#include "support/LoopTurns.h"
+#include "support/ScriptedParams.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +19,7 @@ struct LoaderFixture {
     Files files{temporary.folders};
     ManualClock clock;
     EventLoop loop{clock};
-    std::map<std::string, std::string, std::less<>> params{{"lang", "pl"}};
+    testing::ScriptedParams params{{{"lang", "pl"}}};
     std::optional<Translator> translator;
 
     void put(const std::string& name, std::string_view text) {
@@ -27,26 +29,15 @@ struct LoaderFixture {
     Translator& start() {
         translator.emplace(Translator::Setup{
             .builtInRows = {{"TXID_CAP_NEWS", {{"en", "NEWS"}}}},
-            .readParam =
-                [this](std::string_view name, std::string_view fallback) {
-                    auto& value = params[std::string(name)];
-                    if (value.empty()) {
-                        value = fallback;
-                    }
-                    return value;
-                },
-            .writeParam = [this](std::string_view name, std::string_view value) { params[std::string(name)] = value; },
+            .readParam = params.reader(),
+            .writeParam = params.writer(),
             .systemLanguage = [] { return std::string("en"); },
             .loadTranslationFiles = ExternalTranslationsManager::readerOf(files, loop),
         });
         return *translator;
     }
 
-    void settle() {
-        for (int turn = 0; turn < 20; ++turn) {
-            loop.runDue();
-        }
-    }
+    void settle() { testing::runTurns(loop); }
 };
 
 TEST(ExternalTranslationsManager, MergesEveryReadableFileOfTheFolderInLaterTurns) {

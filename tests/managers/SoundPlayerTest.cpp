@@ -1,6 +1,7 @@
 #include "managers/SoundPlayer.h"
 
 #include "platform/loop/Random.h"
+#include "support/ScriptedParams.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ struct ScriptedDraws : Random {
 };
 
 struct SoundPlayerTest : ::testing::Test {
-    std::map<std::string, std::string, std::less<>> params;
+    testing::ScriptedParams params;
     std::set<std::string, std::less<>> sounds{"snd_buttonDown_0", "snd_buttonDown_1", "snd_buttonUp_0",
                                               "snd_buttonUp_1"};
     struct Played {
@@ -40,11 +41,8 @@ struct SoundPlayerTest : ::testing::Test {
                 [this](std::string_view name, double volume, double pan) {
                     played.push_back({std::string(name), volume, pan});
                 },
-            .readParam =
-                [this](std::string_view name, std::string_view fallback) {
-                    return params.try_emplace(std::string(name), fallback).first->second;
-                },
-            .writeParam = [this](std::string_view name, std::string_view value) { params[std::string(name)] = value; },
+            .readParam = params.reader(),
+            .writeParam = params.writer(),
             .random = random,
         });
         player->init();

@@ -86,13 +86,8 @@ void GameDriver::start() {
         .storage = storage});
     scriptedDevice = std::make_unique<ScriptedDevice>(options.width, options.height);
     auto& loop = scriptedDevice->eventLoop();
-    scriptedAnalytics = std::make_shared<ScriptedAnalytics>();
-    OutsideServices services{.ads = std::make_shared<ScriptedAds>(loop),
-                             .consent = std::make_shared<ScriptedConsent>(loop),
-                             .appServices = std::make_shared<ScriptedAppServices>(),
-                             .analytics = scriptedAnalytics,
-                             .shareSheet = std::make_shared<ScriptedShareSheet>(loop)};
-    game = std::make_unique<Main>(AppEnvironment{*scriptedDevice, *fileAccess, debugLog, *random, std::move(services)},
+    outside = std::make_unique<ScriptedServices>(loop);
+    game = std::make_unique<Main>(AppEnvironment{*scriptedDevice, *fileAccess, debugLog, *random, outside->devices()},
                                   config);
     for (Milliseconds waited = 0; waited < startUpLimit && NewGameScreen::screen == nullptr; waited += startUpStep) {
         advance(startUpStep);

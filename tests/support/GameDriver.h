@@ -7,12 +7,8 @@
 #include "platform/io/DebugLog.h"
 #include "platform/io/Files.h"
 #include "platform/loop/Random.h"
-#include "support/ScriptedAds.h"
-#include "support/ScriptedAnalytics.h"
-#include "support/ScriptedAppServices.h"
-#include "support/ScriptedConsent.h"
 #include "support/ScriptedDevice.h"
-#include "support/ScriptedShareSheet.h"
+#include "support/ScriptedServices.h"
 
 #include <filesystem>
 #include <memory>
@@ -67,7 +63,8 @@ public:
     [[nodiscard]] ScriptedDevice& device() { return *scriptedDevice; }
     [[nodiscard]] Files& files() { return *fileAccess; }
     [[nodiscard]] DebugLog& log() { return debugLog; }
-    [[nodiscard]] ScriptedAnalytics& analytics() { return *scriptedAnalytics; }
+    [[nodiscard]] ScriptedServices& services() { return *outside; }
+    [[nodiscard]] ScriptedAnalytics& analytics() { return *outside->analytics; }
     [[nodiscard]] Main& main() { return *game; }
     [[nodiscard]] const std::filesystem::path& storageFolder() const { return storage; }
     /// The window pixel under a point of the stage, in game units.
@@ -85,7 +82,7 @@ private:
     std::unique_ptr<Random> random;
     std::unique_ptr<Files> fileAccess;
     std::unique_ptr<ScriptedDevice> scriptedDevice;
-    std::shared_ptr<ScriptedAnalytics> scriptedAnalytics;
+    std::unique_ptr<ScriptedServices> outside;
     std::unique_ptr<Main> game;
 };
 

@@ -8,11 +8,8 @@
 #include "globals/controllers/CurrenciesController.h"
 #include "globals/controllers/CurrencyObject.h"
 #include "saves/SaveArray.h"
-#include "support/ScriptedAds.h"
-#include "support/ScriptedAnalytics.h"
-#include "support/ScriptedAppServices.h"
-#include "support/ScriptedConsent.h"
-#include "support/ScriptedShareSheet.h"
+#include "support/LoopTurns.h"
+#include "support/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +18,10 @@ namespace {
 
 /// A started world with the scripted ad, consent and analytics services behind it.
 struct Rewards : WorldTestEnvironment {
-    std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>(loop);
-    std::shared_ptr<ScriptedConsent> consent = std::make_shared<ScriptedConsent>(loop);
-    std::shared_ptr<ScriptedAnalytics> analytics = std::make_shared<ScriptedAnalytics>();
+    testing::ScriptedServices devices{loop};
+    std::shared_ptr<ScriptedAds> ads = devices.ads;
+    std::shared_ptr<ScriptedConsent> consent = devices.consent;
+    std::shared_ptr<ScriptedAnalytics> analytics = devices.analytics;
     std::unique_ptr<EnhanceWrapper::StartedServices> services;
     CurrenciesController currencies;
     std::shared_ptr<World> world;
@@ -31,16 +29,7 @@ struct Rewards : WorldTestEnvironment {
     Rewards() {
         currencies.initCurrenciesAr({std::make_shared<CurrencyObject>(
             CurrencyRecord{.uid = 0, .code = "currency_ads_skips", .name = "TXID_SKIPS"})});
-        services = EnhanceWrapper::init({.devices = {.ads = ads,
-                                                     .consent = consent,
-                                                     .appServices = std::make_shared<ScriptedAppServices>(),
-                                                     .analytics = analytics,
-                                                     .shareSheet = std::make_shared<ScriptedShareSheet>(loop)},
-                                         .loop = loop,
-                                         .files = files,
-                                         .log = log,
-                                         .config = config,
-                                         .userId = account.playerNewUID});
+        services = devices.start(loop, files, log, config, account.playerNewUID);
         startWorld();
     }
 
@@ -52,11 +41,7 @@ struct Rewards : WorldTestEnvironment {
     }
     WorldRewards& rewards() const { return *world->rewards; }
 
-    void settle() {
-        for (int turn = 0; turn < 30; ++turn) {
-            loop.runDue();
-        }
-    }
+    void settle() { testing::runTurns(loop, 30); }
     void wait(Milliseconds duration) {
         advanceAndRun(clock, loop, duration);
         world->timeController->actualizeTime();
@@ -72,14 +57,7 @@ struct Rewards : WorldTestEnvironment {
         settle();
         ASSERT_TRUE(EnhanceWrapper::isRewardedAdsUnavailableBecauseOfGoogleUMP());
     }
-    std::shared_ptr<ScriptedAdUnit> rewardedUnit() const {
-        for (const auto& unit : ads->units) {
-            if (auto shared = unit.lock(); shared && shared->format == AdFormat::rewardedVideo) {
-                return shared;
-            }
-        }
-        return nullptr;
-    }
+    std::shared_ptr<ScriptedAdUnit> rewardedUnit() const { return ads->unitOf(AdFormat::rewardedVideo); }
     int eventsNamed(const std::string& name) const { return static_cast<int>(analytics->eventsNamed(name).size()); }
 };
 

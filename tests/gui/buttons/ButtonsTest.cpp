@@ -9,6 +9,7 @@
 #include "gui/text/ShadowedTextField.h"
 #include "managers/SoundPlayer.h"
 #include "platform/display/Touch.h"
+#include "support/ScriptedParams.h"
 
 #include <gtest/gtest.h>
 
@@ -132,14 +133,11 @@ TEST_F(ButtonsTest, ACaptionOfTwoLinesIsCentredOnTheFace) {
 }
 
 TEST_F(ButtonsTest, ACaptionIsCentredAgainWhenALanguageChangeAltersItsLines) {
-    std::map<std::string, std::string, std::less<>> params;
+    testing::ScriptedParams params;
     Translator translator(Translator::Setup{
         .builtInRows = {{"TXID_CAP_WRITE", {{"en", "write"}, {"uk", "a caption long enough for two lines"}}}},
-        .readParam =
-            [&params](std::string_view name, std::string_view fallback) {
-                return params.try_emplace(std::string(name), fallback).first->second;
-            },
-        .writeParam = [&params](std::string_view name, std::string_view value) { params[std::string(name)] = value; },
+        .readParam = params.reader(),
+        .writeParam = params.writer(),
         .systemLanguage = [] { return std::string("en"); },
         .loadTranslationFiles = [](Translator&) {}});
     const auto button = std::make_shared<BitBtn>();

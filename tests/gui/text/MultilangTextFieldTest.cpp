@@ -3,6 +3,7 @@
 #include "gui/GuiFixture.h"
 #include "gui/text/LetterMC.h"
 #include "gui/text/ShadowedTextField.h"
+#include "support/ScriptedParams.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +19,15 @@ constexpr double advance = GuiFixture::glyphWidth + 2;
 
 struct TextFieldTest : ::testing::Test {
     GuiFixture gui;
-    std::map<std::string, std::string, std::less<>> params;
+    testing::ScriptedParams params;
     std::optional<Translator> translator;
 
     void startTranslator() {
         translator.emplace(Translator::Setup{
             .builtInRows = {{"TXID_HELLO", {{"en", "Hello"}, {"uk", "Привіт"}}},
                             {"TXID_LANGNAME", {{"en", "English"}, {"uk", "Українська"}}}},
-            .readParam =
-                [this](std::string_view name, std::string_view fallback) {
-                    return params.try_emplace(std::string(name), fallback).first->second;
-                },
-            .writeParam = [this](std::string_view name, std::string_view value) { params[std::string(name)] = value; },
+            .readParam = params.reader(),
+            .writeParam = params.writer(),
             .systemLanguage = [] { return std::string("en"); },
             .loadTranslationFiles = [](Translator&) {},
         });

@@ -17,7 +17,9 @@
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
 #include "platform/loop/Random.h"
+#include "support/LoadedArt.h"
 #include "support/ScriptedDevice.h"
+#include "support/ScriptedParams.h"
 
 #include <gtest/gtest.h>
 
@@ -37,33 +39,16 @@ std::string packagedFile(const std::filesystem::path& name) {
 class NumberScreenArt : public ::testing::Test {
 protected:
     NumberScreenArt() {
-        load([this](Assets::LoadCallbacks done) {
-            Assets::init({.files = files,
-                          .loop = device.eventLoop(),
-                          .decoder = device.imageDecoder(),
-                          .audio = device.audio(),
-                          .withSound = false,
-                          .log = [](std::string_view) {}},
-                         -1, std::move(done));
-        });
-        load([this](Assets::LoadCallbacks done) {
+        EXPECT_TRUE(testing::loadCommonArt(device, files));
+        EXPECT_TRUE(testing::runLoad(device, [this](Assets::LoadCallbacks done) {
             Assets::switchMergedArt4World(905, catalogue.worldData.front().skins.front(), std::move(done));
-        });
+        }));
         Assets::setVariables();
         board = NumberScreen::create({.alphabet = [this] { return numbers->alphabet4LetterTokens; }});
     }
     ~NumberScreenArt() override {
         board.reset();
         Assets::shutdown();
-    }
-
-    void load(const std::function<void(Assets::LoadCallbacks)>& start) {
-        bool complete = false;
-        start({.onComplete = [&complete] { complete = true; }});
-        for (int turn = 0; turn < 5000 && !complete; ++turn) {
-            device.eventLoop().runDue();
-        }
-        ASSERT_TRUE(complete);
     }
 
     void resize(double width, double height) {
@@ -73,14 +58,11 @@ protected:
     testing::ScriptedDevice device;
     Files files{DataFolders::ofThisProgram()};
     WorldsController catalogue;
-    std::map<std::string, std::string, std::less<>> params;
+    testing::ScriptedParams params;
     Translator translator{{
         .builtInRows = builtInPhraseRows(ServiceAddresses{}),
-        .readParam =
-            [this](std::string_view name, std::string_view fallback) {
-                return params.try_emplace(std::string(name), fallback).first->second;
-            },
-        .writeParam = [this](std::string_view name, std::string_view value) { params[std::string(name)] = value; },
+        .readParam = params.reader(),
+        .writeParam = params.writer(),
         .systemLanguage = [] { return std::string("en"); },
         .loadTranslationFiles =
             [](Translator& into) {
