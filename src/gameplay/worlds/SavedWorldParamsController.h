@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 
 namespace tally {
@@ -33,6 +34,9 @@ public:
     virtual int save2Ar(SaveArray& ar, int index);
     /// Reads the block from `index` and returns the index after it; throws SaveFormatError on a damaged block.
     virtual int loadFromAr(const SaveArray& ar, int index);
+    /// A new, empty controller of the same kind and world, into which a block can be read on trial without
+    /// touching this one; it sends no reports of what it reads.
+    [[nodiscard]] virtual std::unique_ptr<SavedWorldParamsController> trialCopy() const = 0;
 
 protected:
     World& world;

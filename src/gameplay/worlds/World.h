@@ -252,6 +252,11 @@ public:
                                 std::function<void()> afterCompletion = {});
     /// 0 when a load of the text has begun, 1 when the text was refused and nothing changed.
     [[nodiscard]] std::int32_t try2LoadFromString(std::string_view text, SaveTextFormat format);
+    /// Whether a load would read the whole array, every controller block and object record, NaN and the
+    /// infinities taken as 0; nothing of the world changes. A text or backup from outside is checked so before it
+    /// replaces the world, since a load that fails half way has already cleared it.
+    [[nodiscard]] bool readsWhole(SaveArray ar) const;
+    [[nodiscard]] bool readsWhole(const nlohmann::json& record) const;
     [[nodiscard]] std::int32_t getIndexOfClass(const WorldObjectClass& cls) const;
     /// Reads the header, the own values and the controller blocks; returns the index of the object-list count.
     int startLoadingFromAr(const SaveArray& ar, int index);
@@ -325,6 +330,11 @@ protected:
 
 private:
     void removeQuedForRemovelObjects();
+    /// An object of the class that the record at `index` names, made but not yet read or set up; throws
+    /// SaveFormatError when the class is unknown or has no list.
+    [[nodiscard]] std::shared_ptr<BasicGameObject> makeObjectOfSavedClass(const SaveArray& ar, int index) const;
+    /// Reads the object lists from `index` into objects that join nothing; throws where the loader would fail.
+    void readObjectListsOnTrial(const SaveArray& ar, int index) const;
     /// Sets the view again at its own position and scale, which applies its limits and tells the world.
     void resetViewAtItsPlace();
 

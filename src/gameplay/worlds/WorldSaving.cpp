@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace tally {
 namespace {
@@ -95,6 +97,56 @@ double numberOf(const nlohmann::json& record, const char* key, double fallback) 
     const auto found = record.find(key);
     return found != record.end() && found->is_number() ? found->get<double>() : fallback;
 }
+
+void replaceNonFinite(SaveArray& ar) {
+    for (int index = 0; index < ar.size(); ++index) {
+        if (!std::isfinite(ar.at(index))) {
+            ar.set(index, 0);
+        }
+    }
+}
+
+/// The block count at `index` and that many blocks, each read by the controller of its place.
+int readControllerBlocks(const std::vector<SavedWorldParamsController*>& controllers, const SaveArray& ar, int index) {
+    const auto count = readStoredCount(ar, index++);
+    if (count > static_cast<std::int32_t>(controllers.size())) {
+        throw SaveFormatError("the save has " + std::to_string(count) + " controller blocks");
+    }
+    for (std::int32_t block = 0; block < count; ++block) {
+        index = controllers[static_cast<std::size_t>(block)]->loadFromAr(ar, index);
+    }
+    return index;
+}
+
+/// The trial copies of the controllers, in their save order, and the list of them that the block reader takes.
+struct ControllersOnTrial {
+    explicit ControllersOnTrial(const std::vector<SavedWorldParamsController*>& controllers) {
+        for (const auto* controller : controllers) {
+            copies.push_back(controller->trialCopy());
+            pointers.push_back(copies.back().get());
+        }
+    }
+
+    std::vector<std::unique_ptr<SavedWorldParamsController>> copies;
+    std::vector<SavedWorldParamsController*> pointers;
+};
+
+/// The gift-code block reads by the loaded save version, which the account holds for the load; a trial sets it
+/// for its own reading and puts the account's back.
+class LoadedVersionOnTrial {
+public:
+    explicit LoadedVersionOnTrial(std::int32_t version)
+        : account(WorldEnvironment::get().account()), kept(account.currentlyLoadedIntSaveVersion) {
+        account.currentlyLoadedIntSaveVersion = version;
+    }
+    ~LoadedVersionOnTrial() { account.currentlyLoadedIntSaveVersion = kept; }
+    LoadedVersionOnTrial(const LoadedVersionOnTrial&) = delete;
+    LoadedVersionOnTrial& operator=(const LoadedVersionOnTrial&) = delete;
+
+private:
+    PlayersAccount& account;
+    std::int32_t kept;
+};
 
 std::string translated(const std::string& id) {
     return Translator::translator != nullptr ? Translator::translator->getLocalizedVersionOfText(id) : id;
@@ -223,11 +275,7 @@ void World::loadGame() {
 
 void World::loadGameFromSpecificAr(SaveArray ar, std::optional<SaveArray> backup,
                                    std::function<void()> beforeCompletion, std::function<void()> afterCompletion) {
-    for (int index = 0; index < ar.size(); ++index) {
-        if (!std::isfinite(ar.at(index))) {
-            ar.set(index, 0);
-        }
-    }
+    replaceNonFinite(ar);
     loadController->initializeLoading(std::move(ar), std::move(backup), std::move(beforeCompletion),
                                       std::move(afterCompletion));
 }
@@ -260,19 +308,63 @@ std::int32_t World::try2LoadFromString(std::string_view text, SaveTextFormat for
         }
         break;
     }
-    if (ar && !ar->empty() && canLoadGameFromAr(*ar) == LoadVerdict::loadable) {
+    if (ar && !ar->empty() && canLoadGameFromAr(*ar) == LoadVerdict::loadable && readsWhole(*ar)) {
         SaveArray backup;
         save2Ar(backup, 0);
         loadGameFromSpecificAr(std::move(*ar), std::move(backup));
         return started;
     }
-    if (record && canLoadGameFromOb(*record) == LoadVerdict::loadable) {
+    if (record && canLoadGameFromOb(*record) == LoadVerdict::loadable && readsWhole(*record)) {
         SaveArray backup;
         save2Ar(backup, 0);
         loadGameFromSpecificOb(*record, std::move(backup));
         return started;
     }
     return refused;
+}
+
+bool World::readsWhole(SaveArray ar) const {
+    replaceNonFinite(ar);
+    try {
+        const LoadedVersionOnTrial version(ar.intAt(0));
+        const ControllersOnTrial controllers(paramsControllers);
+        const int index = readControllerBlocks(controllers.pointers, ar, headerSlots + ownValueSlots);
+        readObjectListsOnTrial(ar, index);
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+bool World::readsWhole(const nlohmann::json& record) const {
+    if (!record.is_object()) {
+        return false;
+    }
+    const auto lists = record.find("vectorsObs");
+    if (lists == record.end() || !lists->is_array()) {
+        return false;
+    }
+    try {
+        const LoadedVersionOnTrial version(toInt32(numberOf(record, "saveIntVersion", 0)));
+        if (const auto blocks = record.find("paramsControllers"); blocks != record.end()) {
+            const ControllersOnTrial controllers(paramsControllers);
+            readControllerBlocks(controllers.pointers, SaveArray(numbersFromJson(*blocks)), 0);
+        }
+        readObjectListsOnTrial(SaveArray(numbersFromJson(*lists)), 0);
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+void World::readObjectListsOnTrial(const SaveArray& ar, int index) const {
+    const auto lists = readStoredCount(ar, index++);
+    for (std::int32_t list = 0; list < lists; ++list) {
+        const auto objects = readStoredCount(ar, index++);
+        for (std::int32_t object = 0; object < objects; ++object) {
+            index = makeObjectOfSavedClass(ar, index)->loadPropertiesFromAr(ar, index);
+        }
+    }
 }
 
 std::int32_t World::getIndexOfClass(const WorldObjectClass& cls) const {
@@ -303,14 +395,7 @@ int World::loadOwnParamsFromAr(const SaveArray& ar, int index) {
 }
 
 int World::loadParamsControllersFromAr(const SaveArray& ar, int index) {
-    const auto count = readStoredCount(ar, index++);
-    if (count > static_cast<std::int32_t>(paramsControllers.size())) {
-        throw SaveFormatError("the save has " + std::to_string(count) + " controller blocks");
-    }
-    for (std::int32_t block = 0; block < count; ++block) {
-        index = paramsControllers[static_cast<std::size_t>(block)]->loadFromAr(ar, index);
-    }
-    return index;
+    return readControllerBlocks(paramsControllers, ar, index);
 }
 
 void World::loadOwnParamsFromOb(const nlohmann::json& record) {
@@ -335,22 +420,28 @@ void World::startLoadingFromOb(const nlohmann::json& record) {
     }
 }
 
-int World::loadObjectFromSave(const SaveArray& ar, int index) {
+std::shared_ptr<BasicGameObject> World::makeObjectOfSavedClass(const SaveArray& ar, int index) const {
     const auto& classes = ballanser->entitiesClasses;
     const auto classNumber = ar.intAt(index);
     if (classNumber < 0 || classNumber >= static_cast<std::int32_t>(classes.size())) {
         throw SaveFormatError("no object class " + std::to_string(classNumber));
     }
     const auto& cls = classes[static_cast<std::size_t>(classNumber)];
-    const auto listId = findVecIdWhereClassIsStored(cls);
-    if (listId < 0 || !cls.create) {
+    if (findVecIdWhereClassIsStored(cls) < 0 || !cls.create) {
         throw SaveFormatError("objects of class " + cls.typeKey + " have no list");
     }
-    const auto object = cls.create();
+    auto object = cls.create();
     if (!object) {
         throw SaveFormatError("no object of class " + cls.typeKey + " could be made");
     }
     object->myClass = cls;
+    return object;
+}
+
+int World::loadObjectFromSave(const SaveArray& ar, int index) {
+    const auto object = makeObjectOfSavedClass(ar, index);
+    const auto classNumber = ar.intAt(index);
+    const auto listId = findVecIdWhereClassIsStored(object->myClass);
     object->functionFromConstructor();
     object->registerMyWorld(*this);
     index = object->loadPropertiesFromAr(ar, index);

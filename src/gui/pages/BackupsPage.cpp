@@ -137,7 +137,7 @@ void BackupsPage::loadWorldFromSlot(std::int32_t slot) {
     }
     const auto& files = WorldEnvironment::get().account().saveFiles();
     auto ar = files.loadArFromFile(files.getBkpSavePath4World(world->worldTypeId, slot));
-    if (!ar || ar->empty() || world->canLoadGameFromAr(*ar) != LoadVerdict::loadable) {
+    if (!ar || ar->empty() || world->canLoadGameFromAr(*ar) != LoadVerdict::loadable || !world->readsWhole(*ar)) {
         return;
     }
     SaveArray rollback;

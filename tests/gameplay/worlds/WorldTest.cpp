@@ -306,7 +306,7 @@ TEST_F(ImportTest, TextsThatAreNotASaveOfThisWorldChangeNothing) {
     EXPECT_FALSE(world->loader().isLoading());
 }
 
-TEST_F(ImportTest, ASaveRecordLoadsAndOneWithoutObjectListsFails) {
+TEST_F(ImportTest, ASaveRecordLoadsAndOneWithoutObjectListsIsRefusedOrFailsItsLoad) {
     nlohmann::json record;
     world->money = 5;
     world->save2Ob(record);
@@ -316,9 +316,15 @@ TEST_F(ImportTest, ASaveRecordLoadsAndOneWithoutObjectListsFails) {
     EXPECT_EQ(world->money, 5);
     EXPECT_EQ(world->playStatus, 1);
 
+    // The import reads a record whole before it clears the world; the loader itself stops half way.
     record.erase("vectorsObs");
     game.messages.clear();
-    EXPECT_EQ(world->try2LoadFromString(record.dump(), SaveTextFormat::json), 0);
+    EXPECT_EQ(world->try2LoadFromString(record.dump(), SaveTextFormat::json), 1);
+    EXPECT_EQ(world->playStatus, 1);
+    EXPECT_TRUE(game.messages.empty());
+    SaveArray backup;
+    world->save2Ar(backup, 0);
+    world->loadGameFromSpecificOb(record, std::move(backup));
     EXPECT_EQ(world->playStatus, 0);
     ASSERT_EQ(game.messages.size(), 1U);
     EXPECT_EQ(game.lastAnswers(), (std::vector<std::string>{"TXID_ANS_TRYBACKUP", "TXID_SENDREPORT"}));

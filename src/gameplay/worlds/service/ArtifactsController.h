@@ -40,6 +40,9 @@ public:
     /// A pair whose uid names no artifact of the list is passed over; artifacts the block does not name keep
     /// their quantity.
     int loadFromAr(const SaveArray& ar, int index) override;
+    [[nodiscard]] std::unique_ptr<SavedWorldParamsController> trialCopy() const override {
+        return std::make_unique<ArtifactsController>(world);
+    }
 
     Artifacts artifacts;
 };

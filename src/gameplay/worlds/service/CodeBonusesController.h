@@ -6,6 +6,7 @@
 #include "gameplay/worlds/SavedWorldParamsController.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     int save2Ar(SaveArray& ar, int index) override;
     /// Saves of the first format keep five reserved slots and no list.
     int loadFromAr(const SaveArray& ar, int index) override;
+    [[nodiscard]] std::unique_ptr<SavedWorldParamsController> trialCopy() const override {
+        return std::make_unique<CodeBonusesController>(world, std::vector<RewardRecord>());
+    }
 
     /// Checks the code as typed and gives its gift when it passes: "OK", or the translation id of what failed.
     [[nodiscard]] std::string handleCodeChecking(std::string_view code);

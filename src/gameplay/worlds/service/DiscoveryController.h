@@ -46,6 +46,9 @@ public:
     int save2Ar(SaveArray& ar, int index) override;
     /// A saved item whose template the world no longer has loads as completed.
     int loadFromAr(const SaveArray& ar, int index) override;
+    [[nodiscard]] std::unique_ptr<SavedWorldParamsController> trialCopy() const override {
+        return std::make_unique<DiscoveryController>(world);
+    }
 
     std::vector<std::shared_ptr<TodoItem>> todoItems;
     std::vector<TodoObject> todoTemplates;

@@ -5,6 +5,7 @@
 #include "gameplay/worlds/SavedWorldParamsController.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace tally {
@@ -19,6 +20,9 @@ public:
     void reset();
     int save2Ar(SaveArray& ar, int index) override;
     int loadFromAr(const SaveArray& ar, int index) override;
+    [[nodiscard]] std::unique_ptr<SavedWorldParamsController> trialCopy() const override {
+        return std::make_unique<GiftsController>(world);
+    }
     /// The once-a-second step: schedules, prepares and announces the gift, refills the batch and keeps a pair of
     /// offers ready.
     void checkGifts();

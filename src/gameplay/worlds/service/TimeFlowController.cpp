@@ -121,12 +121,18 @@ int TimeFlowController::loadFromAr(const SaveArray& ar, int index) {
     }
     takeStartMomentFromWallClock();
     storyOfTimeChanges.push_back(outerWorldTime - savedReal);
-    if (savedReal > outerWorldTime) {
+    if (reportsClockChanges && savedReal > outerWorldTime) {
         const double delta = savedReal - outerWorldTime;
         EnhanceWrapper::logEventObject(delta <= likelyCheatSeconds ? "time_cheat_suspected" : "time_cheat_likely",
                                        {{"time_delta", delta}});
     }
     return index;
+}
+
+std::unique_ptr<SavedWorldParamsController> TimeFlowController::trialCopy() const {
+    auto copy = std::make_unique<TimeFlowController>(world);
+    copy->reportsClockChanges = false;
+    return copy;
 }
 
 } // namespace tally

@@ -4,6 +4,7 @@
 #include "gameplay/worlds/SavedWorldParamsController.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace tally {
@@ -41,6 +42,7 @@ public:
 
     int save2Ar(SaveArray& ar, int index) override;
     int loadFromAr(const SaveArray& ar, int index) override;
+    [[nodiscard]] std::unique_ptr<SavedWorldParamsController> trialCopy() const override;
 
     [[nodiscard]] const std::vector<double>& timeChanges() const { return storyOfTimeChanges; }
 
@@ -56,6 +58,8 @@ private:
     /// The step of the modelled clock in this frame for a gap, starting or continuing a catch-up.
     [[nodiscard]] double chooseStep(double gap);
 
+    /// A trial copy reads a block that may never be loaded, so a clock set back there is no news yet.
+    bool reportsClockChanges = true;
     bool isSpeeding = false;
     std::int32_t frameNum2Speed = 0;
     std::int32_t frames2Speed = 0;

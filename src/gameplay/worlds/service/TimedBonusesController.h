@@ -29,6 +29,9 @@ public:
     /// Only running bonuses are written; loaded ones run again from their next step.
     int save2Ar(SaveArray& ar, int index) override;
     int loadFromAr(const SaveArray& ar, int index) override;
+    [[nodiscard]] std::unique_ptr<SavedWorldParamsController> trialCopy() const override {
+        return std::make_unique<TimedBonusesController>(world);
+    }
 
     std::map<std::string, std::shared_ptr<TimedBonus>, std::less<>> bonusesDict;
     /// The bonuses in creation order.

@@ -17,6 +17,9 @@ public:
 
     int save2Ar(SaveArray& ar, int index) override;
     int loadFromAr(const SaveArray& ar, int index) override;
+    [[nodiscard]] std::unique_ptr<SavedWorldParamsController> trialCopy() const override {
+        return std::make_unique<TriggerController>(world);
+    }
     /// Tests the pending triggers, newest first. A check or a result may register or drop triggers: new ones
     /// wait for the next second, dropped ones are not tested.
     void checkTriggers();
