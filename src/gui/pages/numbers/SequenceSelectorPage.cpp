@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "gameplay/numbers/NumbersBallanser.h"
 #include "gameplay/numbers/NumbersWorld.h"
+#include "globals/PlayersAccount.h"
 #include "globals/Translator.h"
 #include "gui/MainHUD.h"
 #include "gui/buttons/SmallButton.h"
@@ -81,6 +82,11 @@ void SequenceSelectorPage::initParamsFromObject(const PageParams& paramsOb) {
     myWorld = std::dynamic_pointer_cast<NumbersWorld>(paramsOb.world.lock());
     canClose = paramsOb.canclose.value_or(true);
     closeBtn->setVisible(canClose);
+    // A player who reaches the selector without ever having chosen a task language gets English, whatever the
+    // interface speaks; only the very first start follows the interface language.
+    if (PlayersAccount::account != nullptr) {
+        (void)PlayersAccount::account->getParamOfName("tasksLanguage", "en");
+    }
     updateLangInfos();
     if (const auto world = myWorld.lock()) {
         world->hideTaskScreenElems();
