@@ -1,5 +1,6 @@
 #include "gameplay/numbers/states/HintStates.h"
 #include "gameplay/numbers/states/NumberState.h"
+#include "globals/LinkEncoding.h"
 #include "globals/Translator.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
@@ -222,6 +223,33 @@ TEST(NumbersWorld, PaidHintsFillTheChosenSlotOrWordAndTheirDiscardCostsNothing) 
     EXPECT_EQ(text.substr(0, firstWord.size()), firstWord);
 }
 
+TEST(NumbersWorld, AskingFriendsClosesTheHintsAndSharesTheScreenOrElseTheTaskAsText) {
+    for (const bool hasShareSheet : {true, false}) {
+        SCOPED_TRACE(hasShareSheet ? "share sheet" : "no share sheet");
+        NumberGame play;
+        play.start();
+        play.game.services().shareSheet->supported = hasShareSheet;
+        auto& hints = openHints(play);
+        play.touch(hints.friendsButton());
+        EXPECT_FALSE(hints.isVisible());
+        EXPECT_TRUE(play.isIn<TaskState>());
+        const std::string request = Translator::translator->getLocalizedVersionOfText("TXID_QUEST_AKS_FRINEDS");
+        const auto& opened = dynamic_cast<testing::ScriptedBrowser&>(play.game.device().browser()).opened;
+        const auto& shares = play.game.services().shareSheet->shares;
+        if (hasShareSheet) {
+            ASSERT_EQ(shares.size(), 1U);
+            EXPECT_EQ(shares.front().text, request);
+            EXPECT_GT(shares.front().picture.width(), 0);
+            EXPECT_FALSE(shares.front().link.empty());
+            EXPECT_TRUE(opened.empty());
+        } else {
+            EXPECT_TRUE(shares.empty());
+            ASSERT_EQ(opened.size(), 1U);
+            EXPECT_TRUE(opened.front().ends_with("&quote=" + escapeText(request + " 1 = *** (eno)"))) << opened.front();
+        }
+    }
+}
+
 TEST(NumbersWorld, AShowingOfATaskIsRecordedAndPaidOnceHoweverOftenItIsCheckedAgain) {
     NumberGame play;
     play.start();
@@ -356,6 +384,18 @@ TEST(SequenceSelector, TheLastTaskOfASequenceEndsInTheAllSolvedMessageAndBackAtT
     ASSERT_NE(play.selector(), nullptr);
     EXPECT_TRUE(play.isIn<LevelSelectState>());
     EXPECT_EQ(play.tile("quest_3").progressText().getCurrentText(), "16/16");
+}
+
+TEST(SequenceSelector, AReturningPlayerWithoutATaskLanguageGetsEnglishWhateverTheInterfaceSpeaks) {
+    NumberGame play;
+    Translator::translator->changeLanguage("uk");
+    play.setProgress("main", 2);
+    play.setProgress("main_uk", 5);
+    play.start();
+    ASSERT_NE(play.selector(), nullptr);
+    EXPECT_EQ(PlayersAccount::account->getParamOfName("tasksLanguage", "?"), "en");
+    EXPECT_EQ(play.selector()->taskLanguage(), "en");
+    EXPECT_EQ(play.tile("main").progressText().getCurrentText(), "0/60");
 }
 
 TEST(SequenceSelector, TheTaskLanguagePageSwitchesTheTilesAtOnceAndTheBoardAtTheNextStart) {
