@@ -21,6 +21,8 @@ namespace {
 constexpr Milliseconds startDelay = 1000;
 constexpr int backKey = 16777238;
 constexpr int escapeKey = 27;
+constexpr std::string_view displayErrorType = "ERROR_DISPLAY_SURFACE";
+constexpr std::string_view fatalDisplayErrorType = "ERROR_DISPLAY_FATAL";
 /// One phone's driver mis-draws large batches.
 constexpr int smallBatchVertexLimit = 400;
 
@@ -103,6 +105,7 @@ void Main::createDisplayRoot() {
         display.setVertexLimit(smallBatchVertexLimit);
     }
     display.stage().setStageSize(sizeManager.gameWidth, sizeManager.gameHeight);
+    displayErrors = environment.device.onDisplayError([this](const DisplayError& error) { reportDisplayError(error); });
     root = StarApp::create();
     display.stage().addChild(root);
     log().write(buidCapabilitiesString());
@@ -182,6 +185,16 @@ void Main::reportUncaughtError(const std::exception_ptr& error) {
     log().write("ERROR_UNCAUGHT " + text);
     EnhanceWrapper::logEventObject("error_reporting",
                                    {{"error_type", std::string("ERROR_UNCAUGHT")}, {"stack_trace", text}});
+}
+
+void Main::reportDisplayError(const DisplayError& error) {
+    const std::string_view type = error.isFatal ? fatalDisplayErrorType : displayErrorType;
+    if (error.isFatal) {
+        log().write(fmt::format("{} {}", type, error.text));
+    }
+    // What the device and the drawing were like goes with the error, since the text alone rarely tells.
+    EnhanceWrapper::logEventObject("error_reporting", {{"error_type", std::string(type)},
+                                                       {"stack_trace", buidCapabilitiesString() + "\n" + error.text}});
 }
 
 void Main::showConsole() {

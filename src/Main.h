@@ -22,6 +22,7 @@ class Device;
 class Files;
 class Random;
 class StarApp;
+struct DisplayError;
 struct KeyEvent;
 struct WheelEvent;
 
@@ -84,6 +85,7 @@ private:
     void listenForDeactivation();
     void listenForActivation();
     void reportUncaughtError(const std::exception_ptr& error);
+    void reportDisplayError(const DisplayError& error);
 
     AppEnvironment environment;
     Timer startTimer;
@@ -93,6 +95,7 @@ private:
     Subscription keys;
     Subscription wheel;
     Subscription activation;
+    Subscription displayErrors;
     bool consoleWanted = false;
     bool exitSaved = false;
 };

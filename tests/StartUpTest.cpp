@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <variant>
+
 namespace tally {
 namespace {
 
@@ -135,6 +139,25 @@ TEST(StartUp, SocialRowsAppearFromTheThirdLaunch) {
     game.restart();
     EXPECT_TRUE(game.isShown("discord"));
     EXPECT_TRUE(game.isShown("twitter"));
+}
+
+TEST(StartUp, DrawingErrorsAreReportedWithADescriptionOfTheDevice) {
+    GameDriver game({.platformGroup = "PC"});
+    game.device().sendDisplayError({.isFatal = false, .text = "textures lost"});
+    game.device().sendDisplayError({.isFatal = true, .text = "no renderer"});
+
+    const auto reports = game.analytics().eventsNamed("error_reporting");
+    ASSERT_EQ(reports.size(), 2U);
+    const std::string types[] = {"ERROR_DISPLAY_SURFACE", "ERROR_DISPLAY_FATAL"};
+    const std::string texts[] = {"textures lost", "no renderer"};
+    for (std::size_t index = 0; index < reports.size(); ++index) {
+        EXPECT_EQ(std::get<std::string>(reports[index]["error_type"]), types[index]);
+        const auto trace = std::get<std::string>(reports[index]["stack_trace"]);
+        EXPECT_TRUE(trace.starts_with(game.main().buidCapabilitiesString())) << trace;
+        EXPECT_TRUE(trace.ends_with(texts[index])) << trace;
+    }
+    const auto lines = game.log().lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "ERROR_DISPLAY_FATAL no renderer"), 1);
 }
 
 TEST(StartUp, TheDesktopStartsInFullScreenAndFollowsAResize) {

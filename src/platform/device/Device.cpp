@@ -39,4 +39,8 @@ void Device::sendActivation(bool nowActive) {
     (active ? activateListeners : deactivateListeners).emitGuarded(guard());
 }
 
+void Device::sendDisplayError(const DisplayError& error) {
+    displayErrorListeners.emitGuarded(guard(), error);
+}
+
 } // namespace tally

@@ -26,6 +26,12 @@ struct SystemInfo {
     std::vector<std::string> preferredLanguages;
 };
 
+/// The drawing failed: lost or reset graphics (the picture goes on), or fatal (nothing more can be drawn).
+struct DisplayError {
+    bool isFatal = false;
+    std::string text;
+};
+
 /// The device's events reach the game through the listeners here. A listener's exception goes to the
 /// loop's uncaught-error listener and does not keep the event from the other listeners.
 class Device {
@@ -67,6 +73,9 @@ public:
         return deactivateListeners.connect(std::move(listener));
     }
     [[nodiscard]] bool isActive() const { return active; }
+    [[nodiscard]] Subscription onDisplayError(std::function<void(const DisplayError&)> listener) {
+        return displayErrorListeners.connect(std::move(listener));
+    }
 
     /// The input source's side: each sends one event to the listeners.
     /// Returns whether a listener handled the key.
@@ -75,6 +84,7 @@ public:
     void sendResize();
     /// Only a change is sent: a second deactivation without an activation between them is dropped.
     void sendActivation(bool nowActive);
+    void sendDisplayError(const DisplayError& error);
 
 private:
     [[nodiscard]] std::function<void(const std::function<void()>&)> guard() const;
@@ -85,6 +95,7 @@ private:
     Signal<> resizeListeners;
     Signal<> activateListeners;
     Signal<> deactivateListeners;
+    Signal<const DisplayError&> displayErrorListeners;
     bool active = true;
 };
 

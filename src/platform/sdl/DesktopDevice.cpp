@@ -230,7 +230,9 @@ void DesktopDevice::handle(const SDL_Event& event) {
         }
         break;
     case SDL_RENDER_DEVICE_RESET:
+        // The atlases are uploaded again as they are drawn, so the game goes on; the loss is still reported.
         parts->backend->forgetUploads();
+        sendDisplayError({.isFatal = false, .text = "the graphics device was reset and lost its textures"});
         break;
     case SDL_KEYDOWN: {
         const int code = keyCodeOfScancode(event.key.keysym.scancode);
