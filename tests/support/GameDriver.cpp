@@ -161,10 +161,18 @@ Point GameDriver::pixelsOf(Point stagePoint) {
 }
 
 void GameDriver::press(std::string_view captionOrIcon) {
+    ASSERT_TRUE(isShown(captionOrIcon)) << "no visible button \"" << captionOrIcon << "\"";
+    touch(pixelsOfButton(captionOrIcon));
+}
+
+Point GameDriver::pixelsOfButton(std::string_view captionOrIcon) {
     const auto button = findButton(captionOrIcon);
-    ASSERT_NE(button, nullptr) << "no visible button \"" << captionOrIcon << "\"";
+    if (!button) {
+        ADD_FAILURE() << "no visible button \"" << captionOrIcon << "\"";
+        return {};
+    }
     const auto bounds = button->bounds(nullptr);
-    touch(pixelsOf({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2}));
+    return pixelsOf({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
 }
 
 void GameDriver::touch(Point pixels) {

@@ -69,6 +69,8 @@ public:
     [[nodiscard]] const std::filesystem::path& storageFolder() const { return storage; }
     /// The window pixel under a point of the stage, in game units.
     [[nodiscard]] Point pixelsOf(Point stagePoint);
+    /// The window pixel at the middle of the button that press() would press.
+    [[nodiscard]] Point pixelsOfButton(std::string_view captionOrIcon);
 
 private:
     void start();

@@ -118,14 +118,14 @@ void GDPRPage::onPrivacy() {
 void GDPRPage::onSettings() {
     sendButtonEvent("GDPR_settings");
     MainHUD::hud->showMessage("", "TXID_CAP_ASKALLOWPERSADS", {"TXID_MSGANS_YES", "TXID_MSGANS_NO"},
-                              {[this] {
+                              {whileAlive([this] {
                                    PlayersAccount::account->setParamOfName("allowPeronalizedAds", "allow");
                                    sendButtonEvent("GDPR_allow_personalized");
-                               },
-                               [this] {
+                               }),
+                               whileAlive([this] {
                                    PlayersAccount::account->setParamOfName("allowPeronalizedAds", "deny");
                                    sendButtonEvent("GDPR_deny_personalized");
-                               }},
+                               })},
                               {}, {.screenPos = "bottom"});
 }
 

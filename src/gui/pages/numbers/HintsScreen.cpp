@@ -59,12 +59,12 @@ HintsScreen::HintsScreen() {
     cap = whiteText(*this, "TXID_CAP_HINT", 1);
     closeBtn = std::make_shared<SmallButton>(0);
     closeBtn->setIconByCode("close");
-    closeBtn->registerOnUpFunction([this](BasicButton&) { hide(); });
+    closeBtn->registerOnUpFunction(whileAlive([this](BasicButton&) { hide(); }));
     addChild(closeBtn);
     totalBulbsInformer = whiteText(*this, "", 1);
-    getHintLetterButton = ideaButton(*this, [this] { onHintLetterBtnClick(); });
-    getHintWordButton = ideaButton(*this, [this] { onHintWordBtnClick(); });
-    getHintFriendsButton = ideaButton(*this, [this] { onHintFriendsBtnClick(); });
+    getHintLetterButton = ideaButton(*this, whileAlive([this] { onHintLetterBtnClick(); }));
+    getHintWordButton = ideaButton(*this, whileAlive([this] { onHintWordBtnClick(); }));
+    getHintFriendsButton = ideaButton(*this, whileAlive([this] { onHintFriendsBtnClick(); }));
     bulbsLetterPriceInformer = whiteText(*this, "", 2);
     bulbsWordPriceInformer = whiteText(*this, "", 2);
     bulbsAskFriendsPriceInformer = whiteText(*this, "TXID_CAP_HINT_FRIENDS: TXID_CAP_HINT_FREE", 2);

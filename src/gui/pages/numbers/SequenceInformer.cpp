@@ -8,6 +8,7 @@
 #include "globals/PlayersAccount.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
+#include "gui/pages/PageParts.h"
 #include "gui/text/MultilangTextField.h"
 #include "platform/display/Image.h"
 
@@ -49,14 +50,16 @@ SequenceInformer::SequenceInformer(std::weak_ptr<NumbersWorld> world, std::funct
                                                .isTranslatable = false});
     addChild(tasksCap);
     startButton = Routines::buildBitBtn(
-        "", openIcon, this, [this](BasicButton&) { onStartClick(); }, static_cast<std::int32_t>(startX),
-        static_cast<std::int32_t>(buttonsY));
+        "", openIcon, this,
+        PageParts::onPage<SequenceInformer>([](SequenceInformer& tile, BasicButton&) { tile.onStartClick(); }),
+        static_cast<std::int32_t>(startX), static_cast<std::int32_t>(buttonsY));
     startButton->setIconTextMode(IconTextMode::icon);
     startButton->setBaseWidth(startWidth);
     infoButton = std::make_shared<SmallButton>(0);
     infoButton->setIconByCode("info");
     infoButton->setPosition(infoX, buttonsY);
-    infoButton->registerOnUpFunction([this](BasicButton&) { onInfoClick(); });
+    infoButton->registerOnUpFunction(
+        PageParts::onPage<SequenceInformer>([](SequenceInformer& tile, BasicButton&) { tile.onInfoClick(); }));
     addChild(infoButton);
 }
 

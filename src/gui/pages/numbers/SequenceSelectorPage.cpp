@@ -63,15 +63,15 @@ SequenceSelectorPage::SequenceSelectorPage() {
     addChild(bgd);
     closeBtn = std::make_shared<SmallButton>(0);
     closeBtn->setIconByCode("close");
-    closeBtn->registerOnUpFunction([this](BasicButton&) { closeBtnHandler(); });
+    closeBtn->registerOnUpFunction(whileAlive([this](BasicButton&) { closeBtnHandler(); }));
     closeBtn->setVisible(false);
     addChild(closeBtn);
     cap = MultilangTextField::create(
         "TXID_CAP_SELECT_TASK",
         {.maxLines = 1, .tint = 0xFFFFFF, .wrapMode = WrapMode::scale, .needsImmediateChangeOnLangChange = true});
     addChild(cap);
-    mainLangButton = languageButton(*this, [this] { onMainLangBtnClick(); });
-    taskLangButton = languageButton(*this, [this] { onTaskLangBtnClick(); });
+    mainLangButton = languageButton(*this, whileAlive([this] { onMainLangBtnClick(); }));
+    taskLangButton = languageButton(*this, whileAlive([this] { onTaskLangBtnClick(); }));
     mainLangText = languageLabel(*this);
     taskLangText = languageLabel(*this);
     alignOnScreen();
