@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -139,6 +140,22 @@ TEST(StartUp, SocialRowsAppearFromTheThirdLaunch) {
     game.restart();
     EXPECT_TRUE(game.isShown("discord"));
     EXPECT_TRUE(game.isShown("twitter"));
+}
+
+TEST(StartUp, AnErrorNothingCaughtIsReportedByItsTextOrElseItsKind) {
+    GameDriver game({.platformGroup = "PC"});
+    auto& loop = game.device().eventLoop();
+    loop.post([] { throw std::runtime_error("the pool ran dry"); });
+    loop.post([] { throw std::out_of_range(""); });
+    game.advance(100);
+
+    const auto reports = game.analytics().eventsNamed("error_reporting");
+    ASSERT_EQ(reports.size(), 2U);
+    for (const auto& report : reports) {
+        EXPECT_EQ(std::get<std::string>(report["error_type"]), "ERROR_UNCAUGHT");
+    }
+    EXPECT_EQ(std::get<std::string>(reports[0]["stack_trace"]), "the pool ran dry");
+    EXPECT_EQ(std::get<std::string>(reports[1]["stack_trace"]), "std::out_of_range");
 }
 
 TEST(StartUp, DrawingErrorsAreReportedWithADescriptionOfTheDevice) {

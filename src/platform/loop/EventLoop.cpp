@@ -3,7 +3,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 #include <utility>
+
+#if defined(__GNUG__)
+#include <cxxabi.h>
+#endif
 
 namespace tally {
 
@@ -149,13 +156,32 @@ bool EventLoop::quitRequested() const {
     return state->quit;
 }
 
+namespace {
+
+/// The readable name of the error's class, for an error that has no text of its own.
+std::string typeNameOf(const std::exception& exception) {
+    const char* name = typeid(exception).name();
+#if defined(__GNUG__)
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                               &std::free);
+    if (status == 0 && readable) {
+        return readable.get();
+    }
+#endif
+    return name;
+}
+
+} // namespace
+
 std::string describeError(const std::exception_ptr& error) {
     try {
         if (error) {
             std::rethrow_exception(error);
         }
     } catch (const std::exception& exception) {
-        return exception.what();
+        const std::string text = exception.what();
+        return text.empty() ? typeNameOf(exception) : text;
     } catch (...) {
     }
     return "unknown error";

@@ -60,7 +60,8 @@ private:
     std::shared_ptr<State> state;
 };
 
-/// The text of an exception, for logs; "unknown error" when it is not a std::exception.
+/// The text of an exception, for logs and reports: the name of its class when it has no text, and "unknown error"
+/// when it is not a std::exception.
 [[nodiscard]] std::string describeError(const std::exception_ptr& error);
 
 /// Moves the clock forward by the duration, running every turn that falls due on the way at its exact
