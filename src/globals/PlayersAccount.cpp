@@ -140,8 +140,8 @@ void PlayersAccount::doFlush() {
         hooks.openStorageSettings();
     }
     if (hooks.reportError) {
+        // The storage record is not a save file, so its report names no path.
         hooks.reportError(StorageError{.errorType = "ERROR_IN_DOFLUSH",
-                                       .path = StorageRecord::fileNameOf(record->name()),
                                        .errorId = result.error.code,
                                        .errorName = "IOError",
                                        .errorMessage = result.error.message,

@@ -161,6 +161,7 @@ TEST_F(PlayersAccountTest, AFailedFlushIsReportedAndTheNextOneWritesEverything) 
     EXPECT_EQ(storageSettingsShown, 1);
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_EQ(errors[0].errorType, "ERROR_IN_DOFLUSH");
+    EXPECT_EQ(errors[0].path, "") << "only the reports of save files carry a path";
     EXPECT_EQ(onDisk()["dataOptInResult"], "unknown");
 
     account->doFlush();
