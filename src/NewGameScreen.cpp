@@ -19,6 +19,7 @@
 #include "gui/pages/GDPRPage.h"
 #include "gui/pages/NewsPage.h"
 #include "gui/pages/PreStartPage.h"
+#include "gui/pages/QuarnMenuPanel.h"
 #include "platform/device/Device.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Image.h"
@@ -104,7 +105,12 @@ void NewGameScreen::construct() {
                     controllers.playerRequestsController->showRateGameRequest(performer->rateRequestDialogue());
                 }
             },
-        .openWorldMenu = {}});
+        .openWorldMenu =
+            [](World& world) {
+                PageParams params;
+                params.world = world.weak_from_this();
+                MainHUD::hud->showPageOfClass<QuarnMenuPanel>(std::move(params), MainHUD::forgetStack);
+            }});
     touchController = std::make_unique<TouchController>();
     touchController->registerSenstitiveSprite(shared_from_this());
     hud = std::make_shared<MainHUD>(std::static_pointer_cast<DisplayContainer>(shared_from_this()));

@@ -129,6 +129,26 @@ void TestWorld::createInitialObjects() {
     createObjectOfClass(TestObject::cls, {firstObjectX, firstObjectY});
 }
 
+std::int32_t TestWorld::canUnlockAnotherWorld(std::int32_t worldId) const {
+    if (worldId != neighbourId) {
+        return World::canUnlockAnotherWorld(worldId);
+    }
+    constexpr std::int32_t toldWhyLocked = 0;
+    constexpr std::int32_t unlocksAfterConfirming = 2;
+    return money >= neighbourPrice ? unlocksAfterConfirming : toldWhyLocked;
+}
+
+std::string TestWorld::buildStringConfirmation2UnlockAnotherWorld(std::int32_t worldId) const {
+    return worldId == neighbourId ? "TXID_CAP_INF_MONEY: " + std::to_string(static_cast<int>(neighbourPrice)) : "";
+}
+
+void TestWorld::performUnlockOfAnotherWorld(std::int32_t worldId) {
+    if (worldId == neighbourId) {
+        money -= neighbourPrice;
+    }
+    World::performUnlockOfAnotherWorld(worldId);
+}
+
 std::int32_t TestWorld::findVecIdWhereClassIsStored(const WorldObjectClass& cls) const {
     return cls == TestObject::cls ? 0 : -1;
 }
@@ -148,10 +168,21 @@ WorldCatalogueEntry testWorldEntry() {
         .frame = "wadd_WorldsIcons4new0013"};
 }
 
+WorldCatalogueEntry neighbourWorldEntry() {
+    auto entry = testWorldEntry();
+    entry.id = TestWorld::neighbourId;
+    entry.skins = {{.code = "78_plain", .folder = "905", .name = "TXID_NUMBERSKIN_CLASSIC", .numFiles = 1}};
+    entry.isLockedByDefault = true;
+    entry.discordIcon = ":world_neighbour:";
+    return entry;
+}
+
 std::shared_ptr<World> startTestWorld(GameDriver& game) {
     auto& screen = *NewGameScreen::screen;
+    // The test world is the catalogue's last entry, where tests look for it.
+    screen.worldsController.worldData.push_back(neighbourWorldEntry());
     screen.worldsController.worldData.push_back(testWorldEntry());
-    screen.startPlayingWorld(screen.worldsController.worldData.back(), 0);
+    screen.startPlayingWorld(*screen.worldsController.getObOfId(TestWorld::id), 0);
     for (int wait = 0; wait < 50 && !(screen.currentWorld && screen.currentWorld->worldTypeId == TestWorld::id);
          ++wait) {
         game.advance(100);

@@ -1,5 +1,6 @@
 // A small second world, built only for tests, that uses the framework's services the way a game other than the
-// number puzzle would: the standard HUD, short service timings and a trigger of its own.
+// number puzzle would: the standard HUD, short service timings, a trigger of its own and a locked neighbour that
+// it can unlock.
 #pragma once
 
 #include "gameplay/basics/Ballanser.h"
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace tally::testing {
 
@@ -63,6 +65,10 @@ protected:
 class TestWorld : public World {
 public:
     static constexpr std::int32_t id = 77;
+    /// A world that the catalogue locks; this world unlocks it, after the player confirms, for `neighbourPrice`
+    /// money, and tells the price while the player has less.
+    static constexpr std::int32_t neighbourId = 78;
+    static constexpr double neighbourPrice = 40;
     /// The trigger pays this much money once the world holds at least `triggerMoney`.
     static constexpr std::int32_t triggerUid = 7001;
     static constexpr double triggerMoney = 100;
@@ -90,6 +96,12 @@ public:
     /// trigger, and its third starts a tutorial of its own.
     bool startTutorial();
 
+    [[nodiscard]] std::int32_t canUnlockAnotherWorld(std::int32_t worldId) const override;
+    [[nodiscard]] std::string buildStringConfirmation2UnlockAnotherWorld(std::int32_t worldId) const override;
+    void performUnlockOfAnotherWorld(std::int32_t worldId) override;
+    void showRestartRequest() override { ++restartRequests; }
+    int restartRequests = 0;
+
     std::shared_ptr<MultiPhasedTutSprite> tutorial;
     /// Results of the trigger that the tutorial's second phase registers.
     int tutorialTriggerRuns = 0;
@@ -99,10 +111,13 @@ public:
 
 /// The catalogue record of the test world.
 [[nodiscard]] WorldCatalogueEntry testWorldEntry();
+/// The record of its neighbour: a test world of one skin that the catalogue locks.
+[[nodiscard]] WorldCatalogueEntry neighbourWorldEntry();
 
 class GameDriver;
 
-/// The test world, added to the catalogue of the running game and started as the world map would start it.
+/// The test world and its neighbour, added to the catalogue of the running game, and the test world started as
+/// the world map would start it.
 std::shared_ptr<World> startTestWorld(GameDriver& game);
 
 } // namespace tally::testing

@@ -1,15 +1,34 @@
 // The panel and close controls that the pages share.
 #include "gui/pages/PageParts.h"
 
+#include "EnhanceWrapper.h"
+#include "Main.h"
+#include "Routines.h"
+#include "globals/PlayersAccount.h"
+#include "gui/MainHUD.h"
+#include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
+#include "gui/pages/GDPRPage.h"
 #include "gui/pages/InterfacePage.h"
+#include "managers/SoundPlayer.h"
 #include "platform/device/Input.h"
 
 namespace tally::PageParts {
 namespace {
 
 constexpr double panelAlpha = 0.8;
+/// Frames of the small-button icon list.
+constexpr int fullScreenIcon = 68;
+constexpr int windowIcon = 70;
+
+std::shared_ptr<SmallButton> addIconFrameButton(InterfacePage& page, int iconFrame,
+                                                std::function<void(BasicButton&)> onUp) {
+    auto button = std::make_shared<SmallButton>(iconFrame);
+    button->registerOnUpFunction(std::move(onUp));
+    page.addChild(button);
+    return button;
+}
 
 } // namespace
 
@@ -37,6 +56,84 @@ bool closeOnBackKey(InterfacePage& page, const SmallButton& closeButton, const K
     }
     page.hide(showPrevious);
     return true;
+}
+
+std::shared_ptr<BitBtn> addTextButton(InterfacePage& page, std::string_view caption, double width,
+                                      std::function<void(BasicButton&)> onUp) {
+    auto button = Routines::buildBitBtn(caption, -1, &page, std::move(onUp));
+    button->setBaseWidth(width);
+    return button;
+}
+
+std::shared_ptr<SmallButton> addSmallButton(InterfacePage& page, std::string_view icon,
+                                            std::function<void(BasicButton&)> onUp) {
+    auto button = addIconFrameButton(page, 0, std::move(onUp));
+    button->setIconByCode(icon);
+    return button;
+}
+
+void WindowModeButtons::showForCurrentMode() const {
+    const bool isPC = Main::self->isPC();
+    const bool isFullScreen = isPC && Main::self->isPCFullScreen();
+    fullScreen->setVisible(isPC && !isFullScreen);
+    window->setVisible(isPC && isFullScreen);
+}
+
+void WindowModeButtons::setPosition(double x, double y) const {
+    fullScreen->setPosition(x, y);
+    window->setPosition(x, y);
+}
+
+WindowModeButtons addWindowModeButtons(InterfacePage& page) {
+    WindowModeButtons buttons{.fullScreen = addIconFrameButton(page, fullScreenIcon, {}),
+                              .window = addIconFrameButton(page, windowIcon, {})};
+    // Each press swaps the pair; the buttons are the page's, so a press that outlives them reaches nothing.
+    const auto swapTo = [fullScreen = std::weak_ptr<SmallButton>(buttons.fullScreen),
+                         window = std::weak_ptr<SmallButton>(buttons.window)](bool toFullScreen) {
+        const auto full = fullScreen.lock();
+        const auto windowed = window.lock();
+        if (!full || !windowed || !Main::self->isPC()) {
+            return;
+        }
+        if (toFullScreen) {
+            Main::self->startPCFullScreen();
+        } else {
+            Main::self->startPCWindowScreen();
+        }
+        full->setVisible(!toFullScreen);
+        windowed->setVisible(toFullScreen);
+    };
+    buttons.fullScreen->registerOnUpFunction([swapTo](BasicButton&) { swapTo(true); });
+    buttons.window->registerOnUpFunction([swapTo](BasicButton&) { swapTo(false); });
+    buttons.showForCurrentMode();
+    return buttons;
+}
+
+std::shared_ptr<SmallButton> addSoundButton(InterfacePage& page) {
+    auto button = addSmallButton(page, "sound_on", [](BasicButton& pressed) {
+        if (auto* player = SoundPlayer::player) {
+            player->setSound(!player->isSound());
+        }
+        if (auto* sound = dynamic_cast<SmallButton*>(&pressed)) {
+            showSoundIcon(*sound);
+        }
+    });
+    showSoundIcon(*button);
+    return button;
+}
+
+void showSoundIcon(SmallButton& button) {
+    const bool isOn = SoundPlayer::player != nullptr && SoundPlayer::player->isSound();
+    button.setIconByCode(isOn ? "sound_on" : "sound_off");
+}
+
+void withdrawDataConsent() {
+    // The consent page is made on a later frame, so it may show only after the steps below.
+    MainHUD::hud->showPageOfClass<GDPRPage>({}, MainHUD::forgetStack);
+    auto& account = *PlayersAccount::account;
+    account.setParamOfName("dataOptInResult", "consentWithdrawn");
+    account.doFlush();
+    EnhanceWrapper::serviceTermsOptOut();
 }
 
 } // namespace tally::PageParts

@@ -1,13 +1,16 @@
-// The parts that panel pages share: the dark panel, the close button and the keys that close a page.
+// The parts that panel pages share: the dark panel, the close button, the keys that close a page, and the
+// switches of sound, window mode and data consent that the in-game menus offer.
 #pragma once
 
 #include "gui/buttons/BasicButton.h"
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace tally {
 
+class BitBtn;
 class InterfacePage;
 class NinePartsBgd;
 class SmallButton;
@@ -35,6 +38,35 @@ std::shared_ptr<SmallButton> addCloseButton(InterfacePage& page);
 /// Back and Escape close a visible page while its close button shows; sub-pages then reopen the page under
 /// them. Whether the key was taken.
 bool closeOnBackKey(InterfacePage& page, const SmallButton& closeButton, const KeyEvent& e, bool showPrevious);
+
+/// A caption-only text button of this width, added to the page.
+std::shared_ptr<BitBtn> addTextButton(InterfacePage& page, std::string_view caption, double width,
+                                      std::function<void(BasicButton&)> onUp);
+
+/// A small button with the icon of this code, added to the page.
+std::shared_ptr<SmallButton> addSmallButton(InterfacePage& page, std::string_view icon,
+                                            std::function<void(BasicButton&)> onUp);
+
+/// The pair of small buttons that put the desktop window into full screen and back. They stand in one place and
+/// at most one shows: the one that leaves the present mode, and neither away from the desktop.
+struct WindowModeButtons {
+    std::shared_ptr<SmallButton> fullScreen;
+    std::shared_ptr<SmallButton> window;
+
+    /// Follows the window's real mode, which the system may have changed since the last press.
+    void showForCurrentMode() const;
+    void setPosition(double x, double y) const;
+};
+WindowModeButtons addWindowModeButtons(InterfacePage& page);
+
+/// A small button that switches the sound and shows whether it is on.
+std::shared_ptr<SmallButton> addSoundButton(InterfacePage& page);
+/// The sound may be switched elsewhere, on the start page for one, while the page is kept.
+void showSoundIcon(SmallButton& button);
+
+/// Opens the consent page in place of every other page, stores the withdrawal on disk at once and has the ad
+/// service ask again.
+void withdrawDataConsent();
 
 } // namespace PageParts
 } // namespace tally

@@ -1,22 +1,17 @@
 #include "gui/pages/numbers/NumbersMenuPanel.h"
 
-#include "EnhanceWrapper.h"
 #include "Main.h"
-#include "Routines.h"
 #include "gameplay/numbers/NumbersWorld.h"
 #include "globals/MenuCommandsPerformer.h"
-#include "globals/PlayersAccount.h"
 #include "gui/MainHUD.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
 #include "gui/pages/CodeEnterPage.h"
-#include "gui/pages/GDPRPage.h"
 #include "gui/pages/LanguageSelectionPage.h"
 #include "gui/pages/NewsPage.h"
 #include "gui/pages/PageParts.h"
 #include "gui/text/MultilangTextField.h"
-#include "managers/SoundPlayer.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -30,9 +25,6 @@ constexpr double rowPitch = 100;
 constexpr double sideColumnsInset = 100;
 constexpr double rowButtonsFromMiddle = 200;
 constexpr double belowLastRow = 50;
-/// Frames of the small-button icon list.
-constexpr int fullScreenIcon = 68;
-constexpr int windowIcon = 70;
 
 bool isApple() {
     return Main::self->config.platform == "Apple";
@@ -45,28 +37,6 @@ MenuCommandsPerformer* commands() {
 template <typename Action>
 std::function<void(BasicButton&)> onMenu(Action action) {
     return PageParts::onPage<NumbersMenuPanel>([action](NumbersMenuPanel& menu, BasicButton&) { action(menu); });
-}
-
-std::shared_ptr<SmallButton> smallButton(NumbersMenuPanel& menu, int iconFrame,
-                                         std::function<void(BasicButton&)> onUp) {
-    auto button = std::make_shared<SmallButton>(iconFrame);
-    button->registerOnUpFunction(std::move(onUp));
-    menu.addChild(button);
-    return button;
-}
-
-std::shared_ptr<SmallButton> smallButton(NumbersMenuPanel& menu, std::string_view icon,
-                                         std::function<void(BasicButton&)> onUp) {
-    auto button = smallButton(menu, 0, std::move(onUp));
-    button->setIconByCode(icon);
-    return button;
-}
-
-std::shared_ptr<BitBtn> textButton(NumbersMenuPanel& menu, std::string_view caption, double width,
-                                   std::function<void(BasicButton&)> onUp) {
-    auto button = Routines::buildBitBtn(caption, -1, &menu, std::move(onUp));
-    button->setBaseWidth(width);
-    return button;
 }
 
 } // namespace
@@ -82,40 +52,38 @@ NumbersMenuPanel::NumbersMenuPanel() {
                                                           .needsImmediateChangeOnLangChange = true});
     addChild(cap);
 
-    newsBtn = textButton(*this, "TXID_CAP_NEWS", wideButtonWidth,
-                         onMenu([](NumbersMenuPanel& menu) { menu.openSubPage(PageClass::of<NewsPage>(), true); }));
-    levelsBtn = textButton(*this, "TXID_CAP_LEVELS", wideButtonWidth,
-                           onMenu([](NumbersMenuPanel& menu) { menu.showLevels(); }));
-    creditsBtn = textButton(*this, "TXID_CAP_CREDITS", rowButtonWidth, [](BasicButton&) {
+    newsBtn = PageParts::addTextButton(*this, "TXID_CAP_NEWS", wideButtonWidth, onMenu([](NumbersMenuPanel& menu) {
+        menu.openSubPage(PageClass::of<NewsPage>(), true);
+    }));
+    levelsBtn = PageParts::addTextButton(*this, "TXID_CAP_LEVELS", wideButtonWidth,
+                                         onMenu([](NumbersMenuPanel& menu) { menu.showLevels(); }));
+    creditsBtn = PageParts::addTextButton(*this, "TXID_CAP_CREDITS", rowButtonWidth, [](BasicButton&) {
         if (auto* performer = commands()) {
             performer->showCreditsMessage();
         }
     });
-    moreBtn = textButton(*this, "TXID_CAP_MOREGAMES", rowButtonWidth, [](BasicButton&) {
+    moreBtn = PageParts::addTextButton(*this, "TXID_CAP_MOREGAMES", rowButtonWidth, [](BasicButton&) {
         if (auto* performer = commands()) {
             performer->openLinkByCode("moreGames");
         }
     });
-    langBtn = smallButton(*this, "langselect", onMenu([](NumbersMenuPanel& menu) {
+    langBtn = PageParts::addSmallButton(*this, "langselect", onMenu([](NumbersMenuPanel& menu) {
         menu.openSubPage(PageClass::of<LanguageSelectionPage>(), false);
     }));
     if (Main::self->isMobile()) {
-        gdprBtn = smallButton(*this, "gdpr", onMenu([](NumbersMenuPanel& menu) { menu.withdrawConsent(); }));
+        gdprBtn = PageParts::addSmallButton(*this, "gdpr", [](BasicButton&) { PageParts::withdrawDataConsent(); });
     }
-    soundBtn = smallButton(*this, "sound_on", onMenu([](NumbersMenuPanel& menu) { menu.toggleSound(); }));
-    showSoundIcon();
-    screenshotBtn = smallButton(*this, "photo", onMenu([](NumbersMenuPanel& menu) { menu.postScreenshot(); }));
+    soundBtn = PageParts::addSoundButton(*this);
+    screenshotBtn =
+        PageParts::addSmallButton(*this, "photo", onMenu([](NumbersMenuPanel& menu) { menu.postScreenshot(); }));
     if (!isApple()) {
-        codeBtn =
-            textButton(*this, "TXID_CAP_ENTERCODE", wideButtonWidth,
-                       onMenu([](NumbersMenuPanel& menu) { menu.openSubPage(PageClass::of<CodeEnterPage>(), true); }));
+        codeBtn = PageParts::addTextButton(
+            *this, "TXID_CAP_ENTERCODE", wideButtonWidth,
+            onMenu([](NumbersMenuPanel& menu) { menu.openSubPage(PageClass::of<CodeEnterPage>(), true); }));
     }
-    fullScreenBtn =
-        smallButton(*this, fullScreenIcon, onMenu([](NumbersMenuPanel& menu) { menu.switchWindowMode(true); }));
-    makeWindowBtn =
-        smallButton(*this, windowIcon, onMenu([](NumbersMenuPanel& menu) { menu.switchWindowMode(false); }));
-    exitDosButton =
-        textButton(*this, "TXID_CAP_EXIT", rowButtonWidth, [](BasicButton&) { Main::self->exitNativeApplication(); });
+    windowModes = PageParts::addWindowModeButtons(*this);
+    exitDosButton = PageParts::addTextButton(*this, "TXID_CAP_EXIT", rowButtonWidth,
+                                             [](BasicButton&) { Main::self->exitNativeApplication(); });
     exitDosButton->setVisible(Main::self->isPC());
     alignOnScreen();
 }
@@ -123,8 +91,7 @@ NumbersMenuPanel::NumbersMenuPanel() {
 void NumbersMenuPanel::initParamsFromObject(const PageParams& paramsOb) {
     InterfacePage::initParamsFromObject(paramsOb);
     myWorld = paramsOb.world;
-    // The sound may have been switched on the start page since the menu was made.
-    showSoundIcon();
+    PageParts::showSoundIcon(*soundBtn);
 }
 
 void NumbersMenuPanel::alignOnScreen() {
@@ -133,12 +100,11 @@ void NumbersMenuPanel::alignOnScreen() {
     setPosition(sizes.gameWidth / 2.0, 120 + sizes.topMenuDelta);
     closeBtn->setPosition(sizeWidth / 2 - 50, 0);
     cap->setMaxTextWidth(sizeWidth - 240);
-    showWindowModeButtons();
+    windowModes.showForCurrentMode();
 
     const double side = sizeWidth / 2 - sideColumnsInset;
     screenshotBtn->setPosition(-side, firstRowY);
-    fullScreenBtn->setPosition(-side, firstRowY + rowPitch);
-    makeWindowBtn->setPosition(-side, firstRowY + rowPitch);
+    windowModes.setPosition(-side, firstRowY + rowPitch);
     const double leftEnd = firstRowY + rowPitch * (Main::self->isPC() ? 2 : 1);
     double rightEnd = firstRowY;
     for (const auto& button : {langBtn, soundBtn, gdprBtn}) {
@@ -189,52 +155,11 @@ void NumbersMenuPanel::showLevels() {
     hide();
 }
 
-void NumbersMenuPanel::toggleSound() {
-    if (auto* player = SoundPlayer::player) {
-        player->setSound(!player->isSound());
-    }
-    showSoundIcon();
-}
-
-void NumbersMenuPanel::showSoundIcon() {
-    const bool isOn = SoundPlayer::player != nullptr && SoundPlayer::player->isSound();
-    soundBtn->setIconByCode(isOn ? "sound_on" : "sound_off");
-}
-
 void NumbersMenuPanel::postScreenshot() {
     hide();
     if (auto* performer = commands()) {
         performer->sendScreenshot2Discord();
     }
-}
-
-void NumbersMenuPanel::switchWindowMode(bool toFullScreen) {
-    if (!Main::self->isPC()) {
-        return;
-    }
-    if (toFullScreen) {
-        Main::self->startPCFullScreen();
-    } else {
-        Main::self->startPCWindowScreen();
-    }
-    fullScreenBtn->setVisible(!toFullScreen);
-    makeWindowBtn->setVisible(toFullScreen);
-}
-
-void NumbersMenuPanel::showWindowModeButtons() {
-    const bool isPC = Main::self->isPC();
-    const bool isFullScreen = isPC && Main::self->isPCFullScreen();
-    fullScreenBtn->setVisible(isPC && !isFullScreen);
-    makeWindowBtn->setVisible(isPC && isFullScreen);
-}
-
-void NumbersMenuPanel::withdrawConsent() {
-    // The consent page is made on a later frame, so it may show only after the steps below.
-    MainHUD::hud->showPageOfClass<GDPRPage>({}, MainHUD::forgetStack);
-    auto& account = *PlayersAccount::account;
-    account.setParamOfName("dataOptInResult", "consentWithdrawn");
-    account.doFlush();
-    EnhanceWrapper::serviceTermsOptOut();
 }
 
 } // namespace tally

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gui/pages/InterfacePage.h"
+#include "gui/pages/PageParts.h"
 
 #include <memory>
 #include <string_view>
@@ -28,8 +29,8 @@ public:
     void alignOnScreen() override;
     bool handleKeyboardEvent(const KeyEvent& e) override;
 
-    [[nodiscard]] const SmallButton& fullScreenButton() const { return *fullScreenBtn; }
-    [[nodiscard]] const SmallButton& windowButton() const { return *makeWindowBtn; }
+    [[nodiscard]] const SmallButton& fullScreenButton() const { return *windowModes.fullScreen; }
+    [[nodiscard]] const SmallButton& windowButton() const { return *windowModes.window; }
     [[nodiscard]] const NinePartsBgd& background() const { return *bgd; }
 
 protected:
@@ -38,12 +39,7 @@ protected:
 private:
     void openSubPage(const PageClass& cls, bool withWorld);
     void showLevels();
-    void toggleSound();
-    void showSoundIcon();
     void postScreenshot();
-    void switchWindowMode(bool toFullScreen);
-    void showWindowModeButtons();
-    void withdrawConsent();
 
     std::shared_ptr<NinePartsBgd> bgd;
     std::shared_ptr<SmallButton> closeBtn;
@@ -60,8 +56,7 @@ private:
     std::shared_ptr<SmallButton> screenshotBtn;
     /// Not on the Apple store.
     std::shared_ptr<BitBtn> codeBtn;
-    std::shared_ptr<SmallButton> fullScreenBtn;
-    std::shared_ptr<SmallButton> makeWindowBtn;
+    PageParts::WindowModeButtons windowModes;
     std::shared_ptr<BitBtn> exitDosButton;
 };
 
