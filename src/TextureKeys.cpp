@@ -20,6 +20,7 @@ constexpr std::array otherRows{
     TextureKeyRow{"TEX_GAMENAME_EN", "wadd_QuarnCaptionEN4new0000", single},
     TextureKeyRow{"TEX_GAMENAME_UK", "wadd_QuarnCaptionUK4new0000", single},
     TextureKeyRow{"TEX_GAMESTARTPAGEBGD", "wadd_bgdStart4new0000", single},
+    TextureKeyRow{"TEX_MAPBGD", "wadd_mapBgd4new0000", single},
 };
 
 constexpr std::array interfaceRows{
