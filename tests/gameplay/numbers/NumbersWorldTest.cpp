@@ -98,6 +98,14 @@ TEST(NumbersWorld, TapsMoveTokensBetweenHomeAndTheFirstFreeSlot) {
     // The freed slot is the first free one again.
     play.tap(*first);
     EXPECT_EQ(first->place(), board.letterSlots()[0]);
+    // Held still for a second, a press is a tap all the same: the long tap means nothing on the board.
+    const auto held = play.homeToken(lastAnswerOf(play.world())[2]);
+    const auto at = play.pixelsAt(*held);
+    play.game.device().press(at);
+    play.game.advance(1000);
+    play.game.device().release(at);
+    play.game.advance(300);
+    EXPECT_EQ(held->place(), board.letterSlots()[2]);
 }
 
 TEST(NumbersWorld, APressTurnsIntoADragOnlyBeyondItsThreshold) {
