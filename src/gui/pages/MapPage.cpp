@@ -63,6 +63,8 @@ MapPage::MapPage() {
         auto button = Routines::buildBitBtn(
             option, -1, this, PageParts::onPage<MapPage>([](MapPage& page, BasicButton&) { page.vote(); }));
         button->setBaseWidth(optionWidth);
+        // A long landmark name shrinks to one line rather than spill out of its button.
+        button->setMaxCaptionLines(1);
         options.push_back(button);
     }
     resultCap = MultilangTextField::create("TXID_VOTERESULT TXID_DISCORDSUGGESTIONS",

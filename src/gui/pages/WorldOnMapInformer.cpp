@@ -22,7 +22,8 @@ constexpr double shadeOffset = 2;
 constexpr double nameAbove = 120;
 constexpr double buttonsBelow = 150;
 constexpr double nameWidth = 450;
-constexpr double buttonWidth = 320;
+/// Narrow enough that three worlds on the narrowest stage keep a gap between their buttons.
+constexpr double buttonWidth = 300;
 constexpr std::uint32_t shadeTint = 0x000000;
 constexpr std::uint32_t glowTint = 0xFFE9A0;
 
