@@ -135,8 +135,8 @@ void EnhanceWrapper::showInterstitialAd(std::string_view) {
     logEventObject("enhace_ads_view", {{"ads_type", std::string("interstitial")}});
 }
 
-void EnhanceWrapper::showRewardedAd(RewardGranted onGranted, std::function<void()>, std::function<void()>,
-                                    std::string_view) {
+void EnhanceWrapper::showRewardedAd(RewardGranted onGranted, const std::function<void()>& /*onDeclined*/,
+                                    const std::function<void()>& /*onUnavailable*/, std::string_view /*placement*/) {
     if (AdvertsWrapper::self != nullptr) {
         AdvertsWrapper::self->showRewardedAd(std::move(onGranted));
     }

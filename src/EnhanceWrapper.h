@@ -71,8 +71,8 @@ public:
     /// The show is reported to analytics whether an ad could be shown or not.
     static void showInterstitialAd(std::string_view placement = "DEFAULT");
     /// Only `onGranted` is ever called, once, when the reward is granted; a declined or missing ad calls nothing.
-    static void showRewardedAd(RewardGranted onGranted, std::function<void()> onDeclined = {},
-                               std::function<void()> onUnavailable = {}, std::string_view placement = "NEUTRAL");
+    static void showRewardedAd(RewardGranted onGranted, const std::function<void()>& onDeclined = {},
+                               const std::function<void()>& onUnavailable = {}, std::string_view placement = "NEUTRAL");
     [[nodiscard]] static bool isRewardedAdsUnavailableBecauseOfNetwork();
     [[nodiscard]] static bool isRewardedAdsUnavailableBecauseOfGoogleUMP();
 

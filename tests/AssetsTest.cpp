@@ -27,8 +27,7 @@ void putAtlas(const std::filesystem::path& folder, const std::string& name, cons
     TemporaryFolders::put(folder / (name + ".png"), encodePng(Bitmap(static_cast<int>(frames.size()) * 4, 4)));
 }
 
-class AssetsTable : public ::testing::Test {
-protected:
+struct AssetsTable : ::testing::Test {
     AssetsTable() {
         putAtlas(temp.folders.application / "data/all", "Common",
                  {"w000_smallBtnBase14new0000", "w000_smallBtnBase24new0000", "w000_smallBtnBase44new0000",

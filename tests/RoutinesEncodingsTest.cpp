@@ -203,7 +203,7 @@ TEST(OldExportText, UnpacksPairsAndZeroRunsToTheBytes) {
 std::string unpackRunsOnly(const std::string& body) {
     std::string text = body;
     for (const std::string_view symbols : Routines::hexPairSymbols) {
-        text = std::string(3 * symbols.size(), '0') + text;
+        text.insert(0, 3 * symbols.size(), '0');
     }
     return Routines::unpackHexString(text);
 }

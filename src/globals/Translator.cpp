@@ -54,6 +54,7 @@ void removeFrom(std::vector<std::weak_ptr<Entry>>& list, const Entry& item) {
 /// Runs the update on every listed object in order, from a copy, since an update may register or unregister.
 template <typename Entry, typename Update>
 void updateAll(const std::vector<std::weak_ptr<Entry>>& list, Update update) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what survives the update's changes.
     const auto snapshot = list;
     for (const auto& entry : snapshot) {
         if (const auto held = entry.lock()) {

@@ -207,7 +207,7 @@ std::shared_ptr<MessageBox> MainHUD::showMessage(const std::string& caption, con
                                                  const std::vector<std::string>& answers,
                                                  std::vector<MessageEffect> effects,
                                                  const std::vector<std::int32_t>& icons, MessageOptions options) {
-    const auto box = freeBox();
+    auto box = freeBox();
     std::shared_ptr<ComicFace> face;
     if (options.faceData) {
         face = getOrCreateFaceIm(options.faceData->faceId, options.faceData->posId);
@@ -220,9 +220,9 @@ std::shared_ptr<MessageBox> MainHUD::showColoredMessage(const std::string& capti
                                                         const std::vector<std::string>& answers,
                                                         std::vector<MessageEffect> effects,
                                                         const std::vector<std::int32_t>& icons,
-                                                        MessageOptions options) {
-    const auto box = freeBox();
-    box->showColored(caption, std::move(text), answers, std::move(effects), icons, std::move(options));
+                                                        const MessageOptions& options) {
+    auto box = freeBox();
+    box->showColored(caption, std::move(text), answers, std::move(effects), icons, options);
     return box;
 }
 

@@ -84,7 +84,7 @@ public:
                                                    const std::vector<std::string>& answers,
                                                    std::vector<MessageEffect> effects = {},
                                                    const std::vector<std::int32_t>& icons = {},
-                                                   MessageOptions options = {});
+                                                   const MessageOptions& options = {});
     /// The first face that is not visible, else a new one.
     std::shared_ptr<ComicFace> getOrCreateFaceIm(std::int32_t faceId, std::int32_t posId);
     [[nodiscard]] bool hasOpenMessage() const;

@@ -69,7 +69,7 @@ MessageBox::MessageBox()
 void MessageBox::show(const std::string& captionText, const std::string& text, const std::vector<std::string>& answers,
                       std::vector<MessageEffect> effects, const std::vector<std::int32_t>& icons,
                       MessageOptions options, std::shared_ptr<ComicFace> face) {
-    onHumanCloseFunction = options.closeFunc;
+    onHumanCloseFunction = std::move(options.closeFunc);
     associatedFace = std::move(face);
     fill(
         captionText, [&] { body->showText(text); }, answers, std::move(effects), icons, options);
@@ -77,7 +77,7 @@ void MessageBox::show(const std::string& captionText, const std::string& text, c
 
 void MessageBox::showColored(const std::string& captionText, ColoredText text, const std::vector<std::string>& answers,
                              std::vector<MessageEffect> effects, const std::vector<std::int32_t>& icons,
-                             MessageOptions options) {
+                             const MessageOptions& options) {
     onHumanCloseFunction = nullptr;
     associatedFace = nullptr;
     fill(

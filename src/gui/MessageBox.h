@@ -67,7 +67,7 @@ public:
     /// Has neither close function nor face.
     void showColored(const std::string& caption, ColoredText text, const std::vector<std::string>& answers,
                      std::vector<MessageEffect> effects, const std::vector<std::int32_t>& icons,
-                     MessageOptions options);
+                     const MessageOptions& options);
     /// Hides the box; a face beside it slides away and is forgotten.
     void close();
     /// Back and Escape close a visible box whose close button is shown.

@@ -26,7 +26,7 @@ public:
 
     /// Returns at once. A missing folder reads nothing and reports nothing; otherwise the translator hears
     /// doOnAllTranslationsLoaded after the last entry.
-    void loadTranslationsFromDirectory(std::string_view path, Translator& translator);
+    void loadTranslationsFromDirectory(std::string_view path, Translator& reader);
 
     /// How a translator reads its files: the loader lives in the function, so it goes with the translator.
     [[nodiscard]] static std::function<void(Translator&)>

@@ -69,7 +69,7 @@ void findIn(const std::shared_ptr<DisplayObject>& object, std::string_view capti
 } // namespace
 
 GameDriver::GameDriver(MainConfig config, GameOptions options)
-    : config(std::move(config)), options(options), storage(freshStorageFolder()) {
+    : config(std::move(config)), options(std::move(options)), storage(freshStorageFolder()) {
     start();
 }
 

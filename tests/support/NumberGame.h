@@ -29,7 +29,7 @@ namespace tally::testing {
 
 class NumberGame {
 public:
-    explicit NumberGame(GameOptions options = {}) : game({.platformGroup = "PC"}, options) {}
+    explicit NumberGame(GameOptions options = {}) : game({.platformGroup = "PC"}, std::move(options)) {}
 
     /// Stored before START, as if earlier runs had left them.
     void setProgress(const std::string& name, std::int32_t value) {

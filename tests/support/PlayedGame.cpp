@@ -11,9 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ranges>
+#include <algorithm>
 #include <set>
-#include <string_view>
 
 namespace tally::testing {
 namespace {
@@ -63,10 +62,12 @@ void solveShownTask(GameDriver& game) {
     }
     // A tapped home token takes the first free slot, so tapping each slot's bound token in slot order fills the
     // board with the answer.
+    const std::u16string phrase(board->taskPhrase());
     int slotIndex = 0;
     int word = 0;
-    for (const auto& letters : std::u16string_view(board->taskPhrase()) | std::views::split(u' ')) {
-        for (int position = 0; position < static_cast<int>(std::ranges::distance(letters)); ++position) {
+    for (std::size_t start = 0; start < phrase.size(); ++word) {
+        const std::size_t end = std::min(phrase.find(u' ', start), phrase.size());
+        for (int position = 0; position < static_cast<int>(end - start); ++position) {
             const auto token = board->findLetterTokenOfCorPlace(word, position);
             ASSERT_NE(token, nullptr) << "no token for slot " << slotIndex;
             tapToken(game, *token);
@@ -74,7 +75,7 @@ void solveShownTask(GameDriver& game) {
                 << "the tap on the token of slot " << slotIndex << " missed";
             ++slotIndex;
         }
-        ++word;
+        start = end + 1;
     }
     game.advance(500);
 }

@@ -68,8 +68,9 @@ double TestWorldBallanser::getDeltaTillNextGift(int giftId) const {
 }
 
 TestWorld::TestWorld(const WorldCatalogueEntry& record, std::shared_ptr<DisplayContainer> back,
-                     const std::shared_ptr<DisplayContainer>& viewHolder, std::shared_ptr<DisplayContainer> front)
-    : World(record, std::move(back), viewHolder, std::move(front)) {
+                     const std::shared_ptr<DisplayContainer>& viewHolder,
+                     const std::shared_ptr<DisplayContainer>& front)
+    : World(record, std::move(back), viewHolder, front) {
     triggersAr.push_back({.uid = triggerUid,
                           .checkCompletionFunction = [this] { return money >= triggerMoney ? 1 : 0; },
                           .resultFunction = [this] { money += triggerReward; }});

@@ -88,7 +88,7 @@ public:
     static constexpr double firstObjectY = 400;
 
     TestWorld(const WorldCatalogueEntry& record, std::shared_ptr<DisplayContainer> back,
-              const std::shared_ptr<DisplayContainer>& viewHolder, std::shared_ptr<DisplayContainer> front);
+              const std::shared_ptr<DisplayContainer>& viewHolder, const std::shared_ptr<DisplayContainer>& front);
 
     /// Launches the first quest template that has no item running.
     void generateNewTodoTask() override;

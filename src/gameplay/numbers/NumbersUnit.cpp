@@ -75,7 +75,7 @@ std::string ordinalOf(std::uint64_t n) {
     return cardinal.substr(0, lastWord) + ordinalOfWord(std::string_view(cardinal).substr(lastWord));
 }
 
-std::string withSign(std::int64_t n, std::string words) {
+std::string withSign(std::int64_t n, const std::string& words) {
     return n < 0 ? "negative " + words : words;
 }
 

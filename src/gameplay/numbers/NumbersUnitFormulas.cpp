@@ -389,6 +389,7 @@ std::string NumbersUnit::putNumbersIntoPattern(int patternId, const std::vector<
                                                        : static_cast<std::size_t>((phraseId % count + count) % count)];
     const auto number = [&](std::size_t i) { return i < numbers.size() ? numbers[i] : 0; };
     std::vector<std::string> operands;
+    operands.reserve(numbers.size());
     for (const std::int64_t each : numbers) {
         operands.push_back(words(each));
     }

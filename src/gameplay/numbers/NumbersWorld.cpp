@@ -51,8 +51,9 @@ std::string withoutBlanks(std::string phrase) {
 } // namespace
 
 NumbersWorld::NumbersWorld(const WorldCatalogueEntry& record, std::shared_ptr<DisplayContainer> back,
-                           const std::shared_ptr<DisplayContainer>& viewHolder, std::shared_ptr<DisplayContainer> front)
-    : World(record, std::move(back), viewHolder, std::move(front)),
+                           const std::shared_ptr<DisplayContainer>& viewHolder,
+                           const std::shared_ptr<DisplayContainer>& front)
+    : World(record, std::move(back), viewHolder, front),
       myBallanser(numbersBalanceOf(ballanser)),
       myHud(numbersHudOf(hud)) {}
 
@@ -104,7 +105,7 @@ std::string NumbersWorld::readTasksLanguage() const {
     if (Translator::translator != nullptr && isTaskLanguage(Translator::translator->getCurrentLanguage())) {
         fallback = Translator::translator->getCurrentLanguage();
     }
-    const std::string stored = account().getParamOfName("tasksLanguage", fallback);
+    std::string stored = account().getParamOfName("tasksLanguage", fallback);
     if (isTaskLanguage(stored)) {
         return stored;
     }

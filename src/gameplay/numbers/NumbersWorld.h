@@ -23,7 +23,7 @@ public:
     static constexpr std::string_view bulbsCode = "currency_bulbs";
 
     NumbersWorld(const WorldCatalogueEntry& record, std::shared_ptr<DisplayContainer> back,
-                 const std::shared_ptr<DisplayContainer>& viewHolder, std::shared_ptr<DisplayContainer> front);
+                 const std::shared_ptr<DisplayContainer>& viewHolder, const std::shared_ptr<DisplayContainer>& front);
     ~NumbersWorld() override;
 
     [[nodiscard]] LoadVerdict canLoadGameFromAr(const SaveArray& ar) const override;

@@ -41,7 +41,7 @@ const WorldsController& catalogue() {
 } // namespace
 
 World::World(const WorldCatalogueEntry& record, std::shared_ptr<DisplayContainer> back,
-             const std::shared_ptr<DisplayContainer>& viewHolder, std::shared_ptr<DisplayContainer> front)
+             const std::shared_ptr<DisplayContainer>& viewHolder, const std::shared_ptr<DisplayContainer>& front)
     : worldTypeId(record.id), worldName(record.name), worldDesc(record.desc) {
     auto& environment = WorldEnvironment::get();
     currentSkinCode = environment.workingSkinCode();

@@ -72,7 +72,7 @@ public:
     static constexpr int numSavedControllers = 7;
 
     World(const WorldCatalogueEntry& record, std::shared_ptr<DisplayContainer> back,
-          const std::shared_ptr<DisplayContainer>& viewHolder, std::shared_ptr<DisplayContainer> front);
+          const std::shared_ptr<DisplayContainer>& viewHolder, const std::shared_ptr<DisplayContainer>& front);
     virtual ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;

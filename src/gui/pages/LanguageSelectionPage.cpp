@@ -136,7 +136,8 @@ void LanguageSelectionPage::layOutGrid() {
     double toolY = bottom + 50;
     for (std::size_t index = 0; index < toolButtons.size(); ++index) {
         const double side = index % 2 == 0 ? -1 : 1;
-        toolButtons[index]->setPosition(side * gridPitch / 2, toolY + rowHeight * static_cast<double>(index / 2));
+        const std::size_t row = index / 2;
+        toolButtons[index]->setPosition(side * gridPitch / 2, toolY + rowHeight * static_cast<double>(row));
     }
     if (toolsShown()) {
         bottom = toolY + rowHeight * 2;

@@ -43,7 +43,7 @@ public:
     /// The number of humps of the wave mode; it may be fractional.
     void setWaves2Make(double w);
     /// The values of the by-array mode at equal distances along the tween, the first at its start.
-    void registerLabmdasVector(std::vector<double> breakpoints);
+    void registerLabmdasVector(std::vector<double> values);
     void setDelayBeforeStart(int frms) { delayTicks = frms; }
     void setFramesSpeed(int frms);
     /// Runs on every tick, delay ticks included.

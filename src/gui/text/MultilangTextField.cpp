@@ -148,7 +148,7 @@ void MultilangTextField::showText(std::string_view txt, const TintRuns* runs, bo
                 for (int moved = breakPoint + 1; moved <= i; ++moved) {
                     letterSprites[static_cast<std::size_t>(moved)]->setY(penY);
                 }
-                lineStartX = breakPoint < i ? letterSprites[static_cast<std::size_t>(breakPoint + 1)]->x() : penX;
+                lineStartX = breakPoint < i ? letterSprites[static_cast<std::size_t>(breakPoint) + 1]->x() : penX;
                 lines2Align.push_back({lineStart, breakPoint});
                 lineStart = breakPoint + 1;
             }

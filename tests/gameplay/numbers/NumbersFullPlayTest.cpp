@@ -2,10 +2,16 @@
 #include "gameplay/numbers/states/NumberState.h"
 #include "support/NumberGame.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace tally {
 namespace {
+
+/// A task list's key: its sequence and its language.
+std::string listKey(std::string_view code, std::string_view language) {
+    return fmt::format("{}_{}", code, language);
+}
 
 using testing::NumberGame;
 
@@ -46,7 +52,7 @@ TEST(NumbersFullPlay, EveryTaskOfEverySequenceInBothLanguagesIsSolvedThroughTouc
     int solved = 0;
     for (const std::string language : {"en", "uk"}) {
         for (const auto& code : codes) {
-            SCOPED_TRACE(code + "_" + language);
+            SCOPED_TRACE(listKey(code, language));
             if (code != "main" || language != "en") {
                 ASSERT_NE(play.selector(), nullptr);
                 if (code == "main") {
@@ -56,7 +62,7 @@ TEST(NumbersFullPlay, EveryTaskOfEverySequenceInBothLanguagesIsSolvedThroughTouc
                 }
                 ASSERT_FALSE(play.tile(code).isLocked());
                 play.startTile(code);
-                ASSERT_EQ(play.world().listKey(), code + "_" + language);
+                ASSERT_EQ(play.world().listKey(), listKey(code, language));
                 ASSERT_EQ(play.world().taskIndex(), 0);
             }
             solved += playToTheEnd(play);
@@ -68,10 +74,10 @@ TEST(NumbersFullPlay, EveryTaskOfEverySequenceInBothLanguagesIsSolvedThroughTouc
     EXPECT_EQ(play.bulbs(), 392);
     const auto& balance = play.world().balance();
     for (const auto& code : codes) {
-        const auto total = balance.getTotalTasksInSequence(code + "_en");
+        const auto total = balance.getTotalTasksInSequence(listKey(code, "en"));
         EXPECT_EQ(play.progress(code), total) << code;
         for (const std::string language : {"en", "uk"}) {
-            EXPECT_EQ(play.progress(code + "_" + language), balance.getTotalTasksInSequence(code + "_" + language))
+            EXPECT_EQ(play.progress(listKey(code, language)), balance.getTotalTasksInSequence(listKey(code, language)))
                 << code << "_" << language;
         }
         // The selector is open on the Ukrainian lists.

@@ -133,7 +133,7 @@ TEST(FormulaReader, ReadsEveryPatternInEachOfItsWordings) {
     };
     ASSERT_EQ(std::size(formulas), NumbersUnit::BasicFormulaPatterns.size());
     for (const auto& [formula, value] : formulas) {
-        const int pattern = [&] {
+        const int pattern = [formula = formula] {
             std::string key;
             for (std::size_t i = 0; formula[i] != '\0'; ++i) {
                 const bool digit = formula[i] >= '0' && formula[i] <= '9';

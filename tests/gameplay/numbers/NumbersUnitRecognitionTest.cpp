@@ -38,7 +38,7 @@ TEST(WordRecogniser, TellsNumbersOrdinalsAndDenominators) {
 }
 
 TEST(WordRecogniser, FlagsTheTopicsThatWordsTouch) {
-    const auto flagsOf = [](std::vector<std::string> words) {
+    const auto flagsOf = [](const std::vector<std::string>& words) {
         std::vector<int> flagged;
         const auto touched = NumbersUnit::processArray(words);
         for (int code = 0; code < NumbersUnit::actionCount; ++code) {

@@ -684,7 +684,7 @@ private:
     // listener could not tell where one stops.
     std::vector<Match> lists(std::size_t at, Cases required) {
         std::vector<Match> result;
-        std::function<void(std::size_t, Values)> more = [&](std::size_t from, Values items) {
+        std::function<void(std::size_t, const Values&)> more = [&](std::size_t from, const Values& items) {
             if (items.size() >= 4) {
                 return;
             }

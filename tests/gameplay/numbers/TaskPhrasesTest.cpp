@@ -11,7 +11,7 @@ namespace {
 TEST(TaskPhrases, BuildsEveryAlternativeAndKeepsOnlyTokenCharacters) {
     const auto catalogue = Ballanser::create<NumbersBallanser>();
     Random random(5);
-    const auto phrasesOf = [&](TaskRecord task) {
+    const auto phrasesOf = [&](const TaskRecord& task) {
         return acceptedPhrasesOf(task, catalogue->alphabet4LetterTokens, random);
     };
     EXPECT_EQ(phrasesOf({.n = 8, .mathexpr = "2 plus 6|6 plus 2"}),

@@ -106,7 +106,7 @@ struct WorldTestEnvironment {
          .config = config,
          .sizes = sizes,
          .account = account,
-         .showMessage = [this](WorldMessage message) { messages.push_back(message); },
+         .showMessage = [this](WorldMessage message) { messages.push_back(std::move(message)); },
          .closeAllMessages = {},
          .clearPageStack = [this] { ++pageStackClears; },
          .showConsoleLines = [this](const std::vector<std::string>& lines) { consoles.push_back(lines); },

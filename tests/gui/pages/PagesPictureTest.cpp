@@ -11,6 +11,7 @@
 #include "platform/io/TemporaryFolders.h"
 #include "support/GameDriver.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -90,7 +91,7 @@ TEST(PagesPictures, EveryPageFitsTheScreenAndHoldsItsButtons) {
             for (const std::string language : {"en", "uk"}) {
                 Translator::translator->changeLanguage(language);
                 for (const auto& [name, openPage] : pages) {
-                    const std::string picture = config.platform + "-" + shape.name + "-" + language + "-" + name;
+                    const std::string picture = fmt::format("{}-{}-{}-{}", config.platform, shape.name, language, name);
                     SCOPED_TRACE(picture);
                     openPage();
                     game.advance(300);

@@ -33,20 +33,22 @@ struct TextFieldTest : ::testing::Test {
         });
     }
 
-    static std::vector<double> xs(const MultilangTextField& field) {
+    /// A coordinate of each glyph of the current text, in the text's order.
+    template <typename Coordinate>
+    static std::vector<double> glyphCoordinates(const MultilangTextField& field, Coordinate coordinate) {
+        const std::size_t count = field.getCurrentText().size();
         std::vector<double> result;
-        for (int i = 0; i < static_cast<int>(field.getCurrentText().size()); ++i) {
-            result.push_back(field.glyphs()[static_cast<std::size_t>(i)]->x());
+        result.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            result.push_back(coordinate(*field.glyphs()[i]));
         }
         return result;
     }
-
+    static std::vector<double> xs(const MultilangTextField& field) {
+        return glyphCoordinates(field, [](const auto& glyph) { return glyph.x(); });
+    }
     static std::vector<double> ys(const MultilangTextField& field) {
-        std::vector<double> result;
-        for (int i = 0; i < static_cast<int>(field.getCurrentText().size()); ++i) {
-            result.push_back(field.glyphs()[static_cast<std::size_t>(i)]->y());
-        }
-        return result;
+        return glyphCoordinates(field, [](const auto& glyph) { return glyph.y(); });
     }
 };
 

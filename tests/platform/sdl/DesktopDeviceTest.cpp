@@ -18,8 +18,7 @@ namespace tally {
 namespace {
 
 /// SDL's drawing into memory stands in for a display, as it may when asked for by name.
-class OffscreenVideo : public ::testing::Test {
-protected:
+struct OffscreenVideo : ::testing::Test {
     OffscreenVideo() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);

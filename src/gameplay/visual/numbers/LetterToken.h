@@ -65,7 +65,7 @@ public:
 
     /// Takes the slot: an unfixed occupant goes home, or into this token's old slot when it came from one; a fixed
     /// occupant keeps the slot and this token goes home.
-    void go2Place(const std::shared_ptr<LetterPlace>& place);
+    void go2Place(const std::shared_ptr<LetterPlace>& target);
     void goHome();
     void bring2Front();
     void setFixed(bool flag = true);

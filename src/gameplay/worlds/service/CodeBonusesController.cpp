@@ -187,6 +187,7 @@ std::string CodeBonusesController::buildCodeForBonus(std::int32_t giftId, std::i
 std::vector<std::string> CodeBonusesController::generateNewCodes() {
     std::vector<std::string> lines;
     const auto gifts = static_cast<std::int32_t>(availableGiftsArray.size());
+    lines.reserve(availableGiftsArray.size() + randomExtraCodes);
     for (std::int32_t gift = 0; gift < gifts; ++gift) {
         lines.push_back(buildCodeForBonus(gift, -1, announcedDaysAroundStart));
     }

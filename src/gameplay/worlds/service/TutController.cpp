@@ -6,7 +6,6 @@
 #include "gameplay/worlds/WorldHUD.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace tally {
 
@@ -21,7 +20,8 @@ std::shared_ptr<MultiPhasedTutSprite> TutController::createMultiPhasedTutor(std:
 
 void TutController::doAnimStep(double dt) {
     const auto stepped = activeTutorials;
-    for (const auto& tutorial : std::views::reverse(stepped)) {
+    for (auto each = stepped.rbegin(); each != stepped.rend(); ++each) {
+        const auto& tutorial = *each;
         if (std::ranges::find(activeTutorials, tutorial) == activeTutorials.end()) {
             continue;
         }
@@ -36,8 +36,8 @@ void TutController::doAnimStep(double dt) {
 void TutController::clear() {
     // Taken first, so that an overlay's removal that makes or clears tutorials finds a list of its own.
     auto leaving = std::exchange(activeTutorials, {});
-    for (const auto& tutorial : std::views::reverse(leaving)) {
-        tutorial->getRemoved();
+    for (auto tutorial = leaving.rbegin(); tutorial != leaving.rend(); ++tutorial) {
+        (*tutorial)->getRemoved();
     }
 }
 

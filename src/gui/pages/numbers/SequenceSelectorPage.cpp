@@ -29,9 +29,8 @@ constexpr double languageButtonInset = 45;
 constexpr double languageRowY = 70;
 constexpr double labelAboveButton = 20;
 constexpr double labelReserve = 130;
-/// Between two-line language labels and the first row of tiles, in a slightly smaller font to fit there.
+/// Between two-line language labels and the first row of tiles.
 constexpr double captionY = 128;
-constexpr double captionFontScale = 0.8;
 constexpr double captionReserve = 300;
 constexpr double firstRowY = 150;
 constexpr double emptyPanelHeight = 250;

@@ -58,7 +58,7 @@ TEST_F(BackgroundTest, ASymbolFadesToAThirdOfOpacityAndOutLeavingItsPlaceAlone) 
     EXPECT_NEAR(symbol->alpha(), 0.3, 1e-9);
     symbol->step(length * 0.2);
     EXPECT_NEAR(symbol->alpha(), 0.15, 1e-9);
-    EXPECT_EQ(Point(symbol->x(), symbol->y()), Point(100, 200));
+    EXPECT_EQ((Point{symbol->x(), symbol->y()}), (Point{100, 200}));
     EXPECT_DOUBLE_EQ(symbol->scaleX(), scale);
     EXPECT_DOUBLE_EQ(symbol->rotation(), turn);
     symbol->step(length * 0.2);

@@ -36,8 +36,7 @@ std::string packagedFile(const std::filesystem::path& name) {
     return text.str();
 }
 
-class NumberScreenArt : public ::testing::Test {
-protected:
+struct NumberScreenArt : ::testing::Test {
     NumberScreenArt() {
         EXPECT_TRUE(testing::loadCommonArt(device, files));
         EXPECT_TRUE(testing::runLoad(device, [this](Assets::LoadCallbacks done) {

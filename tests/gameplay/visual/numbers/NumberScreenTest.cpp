@@ -125,7 +125,7 @@ TEST_F(NumberScreenTest, ANewTaskReusesThePooledSlotsAndTokensAndHidesTheSolvedL
 
 TEST_F(NumberScreenTest, MovesSwapOrSendHomeAndTokensGlideOntoTheirSlot) {
     show("two times four");
-    const auto home = [&](int i) { return Point{token(i).baseX, token(i).baseY}; };
+    const auto home = [&](int i) { return (Point{token(i).baseX, token(i).baseY}); };
     token(0).go2Place(slot(2));
     token(1).go2Place(slot(5));
     // From a slot onto a taken one: the two swap.
@@ -142,9 +142,9 @@ TEST_F(NumberScreenTest, MovesSwapOrSendHomeAndTokensGlideOntoTheirSlot) {
     expectConsistent();
 
     settle();
-    EXPECT_EQ(Point(token(3).x(), token(3).y()), Point(std::trunc(slot(5)->x()), std::trunc(slot(5)->y())));
+    EXPECT_EQ((Point{token(3).x(), token(3).y()}), (Point{std::trunc(slot(5)->x()), std::trunc(slot(5)->y())}));
     EXPECT_DOUBLE_EQ(token(3).scaleX(), slot(5)->scaleX());
-    EXPECT_EQ(Point(token(0).x(), token(0).y()), Point(std::trunc(home(0).x), std::trunc(home(0).y)));
+    EXPECT_EQ((Point{token(0).x(), token(0).y()}), (Point{std::trunc(home(0).x), std::trunc(home(0).y)}));
     EXPECT_DOUBLE_EQ(token(0).scaleX(), token(0).homeScale);
 
     // A fixed occupant keeps its slot.
@@ -293,9 +293,9 @@ TEST_F(NumberScreenTest, AResizeLaysTheBoardOutAgainAndTokensKeepTheirSlots) {
     gui.sizes.setupScales({.stageWidth = 1706, .stageHeight = 960, .visibleWidth = 1706, .visibleHeight = 960});
     board->alignOnScreen();
     EXPECT_EQ(occupants()[4], 0);
-    EXPECT_EQ(Point(token(0).x(), token(0).y()), Point(slot(4)->x(), slot(4)->y()));
+    EXPECT_EQ((Point{token(0).x(), token(0).y()}), (Point{slot(4)->x(), slot(4)->y()}));
     EXPECT_DOUBLE_EQ(token(0).scaleX(), slot(4)->scaleX());
-    EXPECT_EQ(Point(token(1).x(), token(1).y()), Point(token(1).baseX, token(1).baseY));
+    EXPECT_EQ((Point{token(1).x(), token(1).y()}), (Point{token(1).baseX, token(1).baseY}));
     EXPECT_TRUE(liesOnScreen(board->layout(), 1706, 960));
     EXPECT_DOUBLE_EQ(board->targetNumberTxt().x(), 853);
     EXPECT_DOUBLE_EQ(board->targetNumberShadowTxt().x(), 855);

@@ -32,7 +32,7 @@ struct NumbersHUDTest : ::testing::Test {
         world = std::make_shared<World>(entry, game.back, game.screen, game.front);
         hud = dynamic_cast<NumbersHUD*>(world->hud.get());
         ASSERT_NE(hud, nullptr);
-        const auto record = [this](std::string what) { return [this, what] { calls.push_back(what); }; };
+        const auto record = [this](const std::string& what) { return [this, what] { calls.push_back(what); }; };
         hud->linkWorld({.loadNextTask = record("next"),
                         .discardHint = record("discard"),
                         .openMenu = record("menu"),
@@ -52,10 +52,10 @@ TEST_F(NumbersHUDTest, LayersItsControlsWithTheMenuButtonOnTop) {
 }
 
 TEST_F(NumbersHUDTest, AlignsTheControlsOnTheMenuButtonsRowAndFollowsAResize) {
-    EXPECT_EQ(Point(hud->getMenuButton()->x(), hud->getMenuButton()->y()), Point(1280 - 55, 60));
-    EXPECT_EQ(Point(hud->hintsButton().x(), hud->hintsButton().y()), Point(1280 - 165, 60));
-    EXPECT_EQ(Point(hud->hintsDiscardButton().x(), hud->hintsDiscardButton().y()), Point(1280 - 275, 60));
-    EXPECT_EQ(Point(hud->hintLine().x(), hud->hintLine().y()), Point(25, 35));
+    EXPECT_EQ((Point{hud->getMenuButton()->x(), hud->getMenuButton()->y()}), (Point{1280 - 55, 60}));
+    EXPECT_EQ((Point{hud->hintsButton().x(), hud->hintsButton().y()}), (Point{1280 - 165, 60}));
+    EXPECT_EQ((Point{hud->hintsDiscardButton().x(), hud->hintsDiscardButton().y()}), (Point{1280 - 275, 60}));
+    EXPECT_EQ((Point{hud->hintLine().x(), hud->hintLine().y()}), (Point{25, 35}));
     EXPECT_DOUBLE_EQ(hud->hintLine().getMaxTextWidth(), 1280 / 2.0 - 70);
 
     hud->startNewTask(8, "two times four", "", "TXID_HINT_MUL");
@@ -66,7 +66,7 @@ TEST_F(NumbersHUDTest, AlignsTheControlsOnTheMenuButtonsRowAndFollowsAResize) {
     EXPECT_EQ(hud->getMenuButton()->x(), 960 - 55);
     const auto& slot = *hud->taskScreen->letterSlots()[3];
     const auto& token = *hud->taskScreen->letterTokens()[0];
-    EXPECT_EQ(Point(token.x(), token.y()), Point(slot.x(), slot.y()));
+    EXPECT_EQ((Point{token.x(), token.y()}), (Point{slot.x(), slot.y()}));
     EXPECT_TRUE(liesOnScreen(hud->taskScreen->layout(), 960, 1280));
 }
 

@@ -54,17 +54,18 @@ struct GiftCodes : ::testing::Test {
     StageSizeManager sizes{"Mobile", "Google"};
     PlayersAccount account{config, files, log, clock, random, {}};
     std::vector<WorldMessage> messages;
-    WorldEnvironment environment{{.clock = clock,
-                                  .loop = loop,
-                                  .config = config,
-                                  .sizes = sizes,
-                                  .account = account,
-                                  .showMessage = [this](WorldMessage message) { messages.push_back(message); },
-                                  .closeAllMessages = {},
-                                  .clearPageStack = {},
-                                  .showConsoleLines = {},
-                                  .hasOpenPageOrMessage = {},
-                                  .workingSkinCode = {}}};
+    WorldEnvironment environment{
+        {.clock = clock,
+         .loop = loop,
+         .config = config,
+         .sizes = sizes,
+         .account = account,
+         .showMessage = [this](WorldMessage message) { messages.push_back(std::move(message)); },
+         .closeAllMessages = {},
+         .clearPageStack = {},
+         .showConsoleLines = {},
+         .hasOpenPageOrMessage = {},
+         .workingSkinCode = {}}};
     GuiEnvironment gui{{.loop = loop, .random = random, .sizes = sizes, .texture = {}, .frames = {}}};
     Calendar calendar{clock};
     WorldCatalogueEntry entry = *WorldsController().getObOfId(WorldsController::numbersWorldId);

@@ -90,7 +90,8 @@ TEST_F(TutControllerTest, TutorialEndsWhenItsObjectGoesThoughItsTestNeverPasses)
 struct PhasedTutorial {
     explicit PhasedTutorial(TutController& tutorials) {
         std::vector<TutorialPhase> phases;
-        for (int phase = 0; phase < 3; ++phase) {
+        phases.reserve(shown.size());
+        for (int phase = 0; phase < static_cast<int>(shown.size()); ++phase) {
             phases.emplace_back([this, phase, &tutorials]() -> std::shared_ptr<TutorialSprite> {
                 ++shown[phase];
                 if (phase == 1) {
