@@ -260,7 +260,7 @@ void WorldRewards::giveReward(const RewardRecord* reward, bool mustNotify, bool 
             const RewardRecord copy = *reward;
             if (canSkipCurrentRewardedAd()) {
                 message.text +=
-                    "\nTXID_MSG_GAINMORESKIPADS\n" + number(currencyCount(adSkips)) + " TXID_MSG_SKIPSREMAINING)";
+                    "\nTXID_MSG_GAINMORESKIPADS\n(" + number(currencyCount(adSkips)) + " TXID_MSG_SKIPSREMAINING)";
                 message.answers = {"TXID_MSGANS_NO", "TXID_MSGANS_GETMORE"};
                 message.effects = {{}, [this, living, copy] {
                                        if (living.lock()) {
