@@ -19,6 +19,7 @@
 #include "gui/pages/GDPRPage.h"
 #include "gui/pages/NewsPage.h"
 #include "gui/pages/PreStartPage.h"
+#include "gui/pages/QuarnGiftsPanel.h"
 #include "gui/pages/QuarnMenuPanel.h"
 #include "platform/device/Device.h"
 #include "platform/display/DisplayList.h"
@@ -110,6 +111,10 @@ void NewGameScreen::construct() {
                 PageParams params;
                 params.world = world.weak_from_this();
                 MainHUD::hud->showPageOfClass<QuarnMenuPanel>(std::move(params), MainHUD::forgetStack);
+            },
+        .openGiftsPanel =
+            [](World& world) {
+                MainHUD::hud->showPageOfClass<QuarnGiftsPanel>({.world = world.weak_from_this()}, MainHUD::forgetStack);
             }});
     touchController = std::make_unique<TouchController>();
     touchController->registerSenstitiveSprite(shared_from_this());

@@ -65,6 +65,7 @@ constexpr std::array interfaceRows{
     TextureKeyRow{"TEX_TMP_WHITESQUARE", "w000_tmpSquare4new0000", single},
     TextureKeyRow{"TEX_TUTHAND", "w000_tutHand4new0000", single},
     TextureKeyRow{"TEX_PRESENTBOXIMAGE", "w000_presentboxImage4new0000", single},
+    TextureKeyRow{"TEX_CORNERIM", "w000_cornerIm4new0000", single},
     TextureKeyRow{"TEX_IDEABULB_ADD", "wadd_ideaBulb4new0000", single},
     TextureKeyRow{"TEX_INFARRUPDATE", "w000_infArrUpdate4new0000", single},
     TextureKeyRow{"TEX_TUTBOOSTARROW4", "w000_tutBoostArrow4Kelv0000", single},

@@ -140,6 +140,7 @@ TEST(BakedArt, EveryKeyTheGameAsksForHasItsFrames) {
         {"TEX_NINEPARTALL", {0}},
         {"TEX_TMP_WHITESQUARE", {0}},
         {"TEX_PRESENTBOXIMAGE", {0}},
+        {"TEX_CORNERIM", {0}},
         {"TEX_LETTERPLACE", {0}},
         {"TEX_LETTERTOKENBASE", {0}},
     };

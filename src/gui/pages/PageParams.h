@@ -28,6 +28,8 @@ struct PageParams {
     std::function<void(const std::string&)> onComplete;
     std::function<void(const std::string&)> callback;
     std::vector<std::string> langCodes;
+    /// The artifact whose page the gifts panel opens on; empty for the page it showed last.
+    std::string specificArtifactCode;
     /// Key rows of the on-screen keyboard, one key per character; empty gives its default rows.
     std::vector<std::string> keysAr;
 };

@@ -11,8 +11,10 @@
 #include "gameplay/worlds/service/OffersController.h"
 #include "gameplay/worlds/service/TimedBonusesController.h"
 #include "gameplay/worlds/service/TriggerController.h"
+#include "gui/MainHUD.h"
 #include "gui/MessageBox.h"
 #include "gui/buttons/SmallButton.h"
+#include "gui/pages/QuarnGiftsPanel.h"
 #include "support/GameDriver.h"
 #include "support/TestWorld.h"
 
@@ -72,7 +74,8 @@ TEST(TestWorldInGame, RunningBonusesAndTheOfferShowOnTheHud) {
     EXPECT_TRUE(game.isShown("TXID_ANS_GET"));
     game.press("TXID_ANS_GET");
     game.advance(500);
-    EXPECT_FALSE(game.isShown("TXID_ANS_GET"));
+    EXPECT_FALSE(MainHUD::hud->hasOpenMessage());
+    EXPECT_TRUE(MainHUD::hud->hasOpenPageOfClass(PageClass::of<QuarnGiftsPanel>()));
     int visible = 0;
     for (const auto& informer : informers) {
         visible += informer->isVisible() ? 1 : 0;

@@ -1,0 +1,108 @@
+// Showing the daily gift or the time till the next one, and taking it.
+#include "gui/pages/DailyGiftInformer.h"
+
+#include "Assets.h"
+#include "Routines.h"
+#include "gameplay/worlds/World.h"
+#include "gameplay/worlds/WorldRewards.h"
+#include "gameplay/worlds/service/GiftsController.h"
+#include "gameplay/worlds/service/TimeFlowController.h"
+#include "gui/MainHUD.h"
+#include "gui/buttons/BitBtn.h"
+#include "gui/buttons/HighlightOfButton.h"
+#include "gui/pages/ArtifactsHolder.h"
+#include "gui/pages/CodeEnterPage.h"
+#include "gui/pages/GiftCardPlate.h"
+#include "gui/pages/PageParts.h"
+#include "gui/text/MultilangTextField.h"
+#include "gui/text/ShadowedTextField.h"
+#include "platform/display/Image.h"
+
+namespace tally {
+namespace {
+
+constexpr double captionY = -18;
+/// One size for every card's caption, long Ukrainian ones included.
+constexpr double captionScale = 0.8;
+constexpr double descriptionY = 24;
+constexpr double textWidth = 380;
+constexpr double descriptionScale = 0.7;
+constexpr double presentY = 100;
+constexpr double presentAlpha = 0.5;
+constexpr double buttonsY = 170;
+constexpr double buttonWidth = 300;
+
+} // namespace
+
+DailyGiftInformer::DailyGiftInformer(ArtifactsHolder& panel) : myPanel(panel) {
+    addChild(std::make_shared<GiftCardPlate>());
+    presentIm = Routines::buildImageFromTexture(Assets::texture("TEX_PRESENTBOXIMAGE"), this, 0, presentY);
+    presentIm->setAlpha(presentAlpha);
+    captionTx = ShadowedTextField::create("TXID_CAP_DAILYBONUS", {.field = {.y = static_cast<int>(captionY),
+                                                                            .maxWidth = static_cast<int>(textWidth),
+                                                                            .maxLines = 1,
+                                                                            .fontScale = captionScale,
+                                                                            .tint = 0xFFFFFF,
+                                                                            .wrapMode = WrapMode::scale,
+                                                                            .needsImmediateChangeOnLangChange = true}});
+    addChild(captionTx);
+    descTx = MultilangTextField::create("", {.y = static_cast<int>(descriptionY),
+                                             .maxWidth = static_cast<int>(textWidth),
+                                             .maxLines = 2,
+                                             .fontScale = descriptionScale,
+                                             .tint = 0xFFFFFF,
+                                             .wrapMode = WrapMode::scale,
+                                             .needsImmediateChangeOnLangChange = true});
+    addChild(descTx);
+    getBtn = Routines::buildBitBtn(
+        "TXID_ANS_GET", -1, this,
+        PageParts::onPage<DailyGiftInformer>([](DailyGiftInformer& card, BasicButton&) { card.onGetPress(); }), 0,
+        static_cast<std::int32_t>(buttonsY));
+    getBtn->setBaseWidth(buttonWidth);
+    // Green like every button that pays; the rays would spill over the neighbouring cards.
+    getBtn->setViewMode("highlighted");
+    getBtn->rays().setVisible(false);
+    weeklyBtn = Routines::buildBitBtn(
+        "TXID_CAP_WEEKLYBONUS", -1, this,
+        PageParts::onPage<DailyGiftInformer>([](DailyGiftInformer& card, BasicButton&) { card.onWeeklyPress(); }), 0,
+        static_cast<std::int32_t>(buttonsY));
+    weeklyBtn->setBaseWidth(buttonWidth);
+    weeklyBtn->setVisible(false);
+}
+
+bool DailyGiftInformer::showsPresent() const {
+    return presentIm->isVisible();
+}
+
+void DailyGiftInformer::updateView() {
+    const auto world = myPanel.world();
+    if (!world) {
+        return;
+    }
+    const auto& gifts = *world->giftsController;
+    const bool hasGift = gifts.preparedRewardOb.has_value();
+    if (hasGift) {
+        descTx->showText(world->rewards->buildRewardInfo(&*gifts.preparedRewardOb));
+    } else {
+        const double left = gifts.timeOfNextGift - world->timeController->getRealWorldTime();
+        descTx->showText("TXID_CAP_NEXTBONUSIN: " + Routines::convertSeconds2SmallTimeString(left));
+    }
+    getBtn->setVisible(hasGift);
+    presentIm->setVisible(hasGift);
+    weeklyBtn->setVisible(!hasGift);
+}
+
+void DailyGiftInformer::onGetPress() {
+    getBtn->setVisible(false);
+    if (const auto world = myPanel.world()) {
+        world->giftsController->usePreparedGift();
+    }
+}
+
+void DailyGiftInformer::onWeeklyPress() {
+    if (MainHUD::hud != nullptr) {
+        MainHUD::hud->showPageOfClass<CodeEnterPage>({.world = myPanel.world()}, MainHUD::pushHidden);
+    }
+}
+
+} // namespace tally

@@ -1,0 +1,20 @@
+// The translucent plate with round corners that every card of the gifts panel stands on.
+#pragma once
+
+#include "platform/display/DisplayContainer.h"
+
+namespace tally {
+
+/// Spans the card's cell less a small gap: 200 units either side of the card's origin, 50 above and 210 below.
+/// The body is cut so that no two of its pieces overlap, which keeps the translucency even; the corners come
+/// from art, and without it the plate merely loses its rounding.
+class GiftCardPlate : public DisplayContainer {
+public:
+    static constexpr double halfWidth = 200;
+    static constexpr double top = -50;
+    static constexpr double bottom = 210;
+
+    GiftCardPlate();
+};
+
+} // namespace tally
