@@ -102,6 +102,20 @@ std::string text(const ShadowedTextField& field) {
     return field.getCurrentText();
 }
 
+/// Consents to ads on a phone and gives the player ad skips, a currency that this game's catalogue lacks.
+CurrenciesController& givePhoneAdSkips(GameDriver& game, double skips) {
+    for (const auto* consent : {"TXID_CAP_ACCEPT", "TXID_CAP_ACCEPTCONT"}) {
+        if (game.isShown(consent)) {
+            game.press(consent);
+        }
+    }
+    auto& currencies = *NewGameScreen::screen->controllers.currenciesController;
+    currencies.initCurrenciesAr({std::make_shared<CurrencyObject>(
+        CurrencyRecord{.uid = 0, .code = "currency_ads_skips", .name = "TXID_CAP_INF_MONEY"})});
+    currencies.gainCurrency("currency_ads_skips", skips);
+    return currencies;
+}
+
 TEST(GiftsPanel, TheAnnouncedGiftOpensThePanelWhereGetTakesItAndTheWeeklyGiftsLeadToTheCodes) {
     GameDriver game{{.platformGroup = "PC"}};
     const auto world = startTestWorld(game);
@@ -196,15 +210,7 @@ TEST(GiftsPanel, OnTheComputerAnOfferIsGivenAtOnceAndTheLastOneStartsTheRefillCo
 
 TEST(GiftsPanel, OnAPhoneAdSkipsAreCountedAndSpentAndWithoutThemAnAdPays) {
     GameDriver game({.platform = "Google", .platformGroup = "Mobile"});
-    for (const auto* consent : {"TXID_CAP_ACCEPT", "TXID_CAP_ACCEPTCONT"}) {
-        if (game.isShown(consent)) {
-            game.press(consent);
-        }
-    }
-    auto& currencies = *NewGameScreen::screen->controllers.currenciesController;
-    currencies.initCurrenciesAr({std::make_shared<CurrencyObject>(
-        CurrencyRecord{.uid = 0, .code = "currency_ads_skips", .name = "TXID_CAP_INF_MONEY"})});
-    currencies.gainCurrency("currency_ads_skips", 2);
+    auto& currencies = givePhoneAdSkips(game, 2);
     const auto world = startTestWorld(game);
     ASSERT_TRUE(world);
     game.advance(2000);
@@ -385,40 +391,48 @@ bool holds(const Rect& outer, const Rect& inner) {
 /// Every shape and language: the panel stays on the screen, every card on the panel and every visible text and
 /// button of a card on its plate. With TALLYWORD_PICTURES naming a folder, each picture is written there.
 TEST(GiftsPanel, EveryCardFitsItsPlateOnEveryScreenAndInEveryLanguage) {
-    for (const auto& [shape, width, height] : {std::tuple{"landscape", 1280, 960}, {"portrait", 720, 1280}}) {
-        GameDriver game({.platformGroup = "PC"}, {.width = width, .height = height});
-        const auto world = startTestWorld(game);
-        ASSERT_TRUE(world);
-        // A gift waiting, an artifact owned and one for sale, and one of each kind of hourly offer taken.
-        world->giftsController->timeOfNextGift = 0;
-        world->artifactsController->artifacts.front()->quantity = 3;
-        game.advance(2000);
-        for (const std::string language : {"en", "uk"}) {
-            Translator::translator->changeLanguage(language);
-            const auto& panel = openPanel(game, *world);
-            game.advance(600);
-            const std::string picture = std::string("gifts-") + shape + "-" + language;
-            SCOPED_TRACE(picture);
-            const auto& stage = game.device().display().stage();
-            const auto& sizes = game.main().sizeManager;
-            const auto background = panel.background().bounds(&stage);
-            EXPECT_TRUE(
-                holds({0, 0, static_cast<double>(sizes.gameWidth), static_cast<double>(sizes.gameHeight)}, background));
-            const auto cards = shownCards(panel.holder());
-            EXPECT_EQ(cards.size(), 4U);
-            for (const auto* card : cards) {
-                const auto& parts = dynamic_cast<const DisplayContainer&>(*card).allChildren();
-                const auto plate = parts.front()->bounds(&stage);
-                EXPECT_TRUE(holds(background, plate));
-                for (const auto& part : parts) {
-                    if (part->isVisible() && (dynamic_cast<const MultilangTextField*>(part.get()) != nullptr ||
-                                              dynamic_cast<const ShadowedTextField*>(part.get()) != nullptr ||
-                                              dynamic_cast<const BasicButton*>(part.get()) != nullptr)) {
-                        EXPECT_TRUE(holds(plate, part->bounds(&stage))) << typeid(*part).name();
+    const std::vector<std::pair<std::string, MainConfig>> platforms{
+        {"computer", {.platformGroup = "PC"}}, {"phone", {.platform = "Google", .platformGroup = "Mobile"}}};
+    for (const auto& [device, config] : platforms) {
+        for (const auto& [shape, width, height] : {std::tuple{"landscape", 1280, 960}, {"portrait", 720, 1280}}) {
+            GameDriver game(config, {.width = width, .height = height});
+            if (device == "phone") {
+                // The description and the markers of offers taken for ad skips.
+                givePhoneAdSkips(game, 2);
+            }
+            const auto world = startTestWorld(game);
+            ASSERT_TRUE(world);
+            // A gift waiting, and an artifact owned beside one for sale.
+            world->giftsController->timeOfNextGift = 0;
+            world->artifactsController->artifacts.front()->quantity = 3;
+            game.advance(2000);
+            for (const std::string language : {"en", "uk"}) {
+                Translator::translator->changeLanguage(language);
+                const auto& panel = openPanel(game, *world);
+                game.advance(600);
+                const std::string picture = "gifts-" + device + "-" + shape + "-" + language;
+                SCOPED_TRACE(picture);
+                const auto& stage = game.device().display().stage();
+                const auto& sizes = game.main().sizeManager;
+                const auto background = panel.background().bounds(&stage);
+                EXPECT_TRUE(holds({0, 0, static_cast<double>(sizes.gameWidth), static_cast<double>(sizes.gameHeight)},
+                                  background));
+                const auto cards = shownCards(panel.holder());
+                EXPECT_EQ(cards.size(), 4U);
+                for (const auto* card : cards) {
+                    const auto& parts = dynamic_cast<const DisplayContainer&>(*card).allChildren();
+                    const auto plate = parts.front()->bounds(&stage);
+                    EXPECT_TRUE(holds(background, plate));
+                    for (const auto& part : parts) {
+                        if (part->isVisible() && (dynamic_cast<const MultilangTextField*>(part.get()) != nullptr ||
+                                                  dynamic_cast<const ShadowedTextField*>(part.get()) != nullptr ||
+                                                  dynamic_cast<const BasicButton*>(part.get()) != nullptr)) {
+                            EXPECT_TRUE(holds(plate, part->bounds(&stage))) << typeid(*part).name();
+                        }
                     }
                 }
+                savePicture(game, picture);
             }
-            savePicture(game, picture);
         }
     }
 }
