@@ -1,27 +1,47 @@
+#include "MainConfig.h"
 #include "NewGameScreen.h"
+#include "Routines.h"
 #include "gameplay/visual/numbers/LetterToken.h"
 #include "gameplay/visual/numbers/NumberScreen.h"
+#include "gameplay/worlds/World.h"
+#include "gameplay/worlds/service/CodeBonusesController.h"
+#include "globals/controllers/NewsController.h"
+#include "gui/MainHUD.h"
+#include "gui/buttons/BitBtn.h"
+#include "gui/pages/BackupsPage.h"
+#include "gui/pages/NewsPage.h"
+#include "platform/device/Input.h"
 #include "platform/io/DataFolders.h"
 #include "platform/io/Json.h"
+#include "platform/io/LoopbackServer.h"
 #include "platform/io/TemporaryFolders.h"
+#include "platform/io/Zlib.h"
+#include "saves/SaveArray.h"
 #include "support/PlayedGame.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <bit>
+#include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
+#include <thread>
 
 namespace tally {
 namespace {
 
 using testing::GameDriver;
+using testing::GameOptions;
 
 enum class Damage { cut, flip, swapTypes, hugeCounts };
 
@@ -211,6 +231,240 @@ TEST_P(DamagedInputs, TheGameStartsPlaysAndSavesWhateverTheDamage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Everything, DamagedInputs, ::testing::ValuesIn(inputs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// Texts that reach the running game from outside rather than from its files.
+enum class Arrival { newsDocument, clipboardSave, clipboardRecord, giftCode };
+
+struct OutsideText {
+    const char* name;
+    Arrival arrival;
+};
+
+constexpr OutsideText outsideTexts[] = {
+    {"NewsDocument", Arrival::newsDocument},
+    {"ClipboardSave", Arrival::clipboardSave},
+    {"ClipboardRecord", Arrival::clipboardRecord},
+    {"GiftCode", Arrival::giftCode},
+};
+
+/// What the news server answers: items for this game, for all and for others, with answers for some stores.
+const char* const newsSample = R"json({
+  "news": [
+    {"uid": "spring", "intuid": "3", "games": ["32"], "excludedgames": [""], "isObsolete": "false",
+     "startDate": "2026-03-01", "caption": {"en": "Spring puzzles", "uk": "Весняні задачі"},
+     "message": {"en": "Forty new numbers to spell.", "uk": "Сорок нових чисел."},
+     "answers": [{"text": {"en": "PLAY", "uk": "ГРАТИ"}, "link": "https://example.org/spring"}]},
+    {"uid": "stores", "intuid": 4, "games": ["all"], "isObsolete": "false",
+     "caption": {"en": "Our other games"}, "message": {"en": "Have a look."},
+     "answers": [{"text": {"en": "App Store"}, "link": "https://example.org/a", "platforms": ["all"],
+                  "excludedplatforms": ["Google"]},
+                 {"text": {"en": "Google Play"}, "link": "https://example.org/g", "platforms": ["all"],
+                  "excludedplatforms": ["Apple"]}]},
+    {"uid": "harbour", "intuid": "5", "games": ["14"], "isObsolete": "true",
+     "caption": {"en": "The harbour"}, "message": {"en": "Ships."}}
+  ]
+})json";
+
+/// The news damaged as any JSON input, but with its types swapped inside each item, so that the damage gets past
+/// the check of the document's outline to the items.
+std::string damagedNews(Damage damage) {
+    if (damage != Damage::swapTypes) {
+        return damaged(newsSample, damage, true);
+    }
+    auto document = parseJson(newsSample).value();
+    for (auto& item : document["news"]) {
+        item = swappedTypes(item, true);
+    }
+    return toJsonText(document);
+}
+
+void waitForTheNews(GameDriver& game) {
+    const auto& news = *NewGameScreen::screen->controllers.newsController;
+    // The answer comes over a real socket, so real time has to pass between the game's polls.
+    for (int polls = 0; polls < 2000 && news.loadingPhase() == NewsController::LoadingPhase::started; ++polls) {
+        game.advance(5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_NE(news.loadingPhase(), NewsController::LoadingPhase::started) << "the news never settled";
+}
+
+/// Serves the document to a new game, which reads it at its start, and leafs through the news page.
+void receiveNews(const std::string& document) {
+    LoopbackServer server(LoopbackServer::answerWith(200, document));
+    MainConfig config{.platformGroup = "PC"};
+    config.addresses.newsAddress = server.url("/news.json");
+    GameDriver game(config, {.width = 480, .height = 360});
+    waitForTheNews(game);
+    MainHUD::hud->showPageOfClass<NewsPage>();
+    game.advance(200);
+    const auto page = std::static_pointer_cast<NewsPage>(MainHUD::hud->getPageOfClass(PageClass::of<NewsPage>()));
+    ASSERT_NE(page, nullptr);
+    for (const BitBtn* arrow : {&page->nextButton(), &page->nextButton(), &page->previousButton()}) {
+        game.touch(game.pixelsOf(arrow->localToGlobal({0, 0})));
+    }
+    game.key(KeyCode::escape);
+    useTheGame(game);
+}
+
+/// The count and the header of a save's numbers, eight bytes each.
+constexpr std::size_t countAndHeaderBytes = 8 * (1 + World::headerSlots);
+
+/// The save array as its export text packs it, its numbers damaged before packing so that the damage reaches
+/// past the unpacking; the count and the header stay, so that it also gets past the version and world checks.
+std::string packedSaveText(const SaveArray& ar, Damage damage) {
+    ByteString bytes;
+    Routines::writeArray2ByteArray(ar, bytes);
+    const std::string raw(bytes.begin(), bytes.end());
+    std::string spoiled = damaged(raw, damage, false);
+    std::copy_n(raw.begin(), std::min({raw.size(), spoiled.size(), countAndHeaderBytes}), spoiled.begin());
+    const std::string stream = zlibCompress(spoiled);
+    return "[A|" + Routines::encodeByteArray2Base64(ByteString(stream.begin(), stream.end())) + "]";
+}
+
+/// The save record damaged as any JSON input, but for a version and world that still pass their checks.
+std::string damagedRecord(const std::string& record, Damage damage) {
+    const std::string text = damaged(record, damage, true);
+    if (damage != Damage::swapTypes && damage != Damage::hugeCounts) {
+        return text;
+    }
+    auto changed = parseJson(text).value();
+    const auto original = parseJson(record).value();
+    for (const char* key : {"saveIntVersion", "worldTypeId"}) {
+        changed[key] = original[key];
+    }
+    return toJsonText(changed);
+}
+
+/// Imports the text into the second world from the backups page and takes the way back that a failed load
+/// offers; then plays the number world.
+void importIntoTheTestWorld(GameDriver& game, const std::string& text) {
+    const auto world = testing::startTestWorld(game);
+    ASSERT_TRUE(world && world->worldTypeId == testing::TestWorld::id);
+    game.device().scriptedClipboard.held = text;
+    MainHUD::hud->showPageOfClass<BackupsPage>({.world = world}, MainHUD::pushHidden);
+    game.advance(100);
+    game.press("TXID_CAP_IMPORT");
+    game.advance(500);
+    for (const char* answer : {"TXID_ANS_TRYBACKUP", "TXID_MSGANS_OK"}) {
+        if (game.isShown(answer)) {
+            game.press(answer);
+            game.advance(500);
+        }
+    }
+    game.touch(game.pixelsOf({240, 180}));
+    NewGameScreen::screen->onSaveTimer();
+    game.quit();
+    game.restart();
+    useTheGame(game);
+}
+
+/// A code for a gift that the number world is given to grant, as the chat hands it out.
+std::string giftCodeSample() {
+    auto& checker = *NewGameScreen::screen->currentWorld->codeBonusesController;
+    checker.availableGiftsArray.push_back(
+        {.rewardType = "hardCurrency", .rewardValue = 3, .resourceName = "currency_bulbs"});
+    const auto line = checker.buildCodeForBonus(static_cast<std::int32_t>(checker.availableGiftsArray.size()) - 1);
+    const auto from = line.find("**") + 2;
+    return line.substr(from, line.find("**", from) - from);
+}
+
+/// A code is typed on the page's keyboard, so its damages are what fingers can type: half of it, a neighbouring
+/// key, letters and digits swapped, and the code two hundred times over.
+std::string damagedCode(const std::string& code, Damage damage) {
+    switch (damage) {
+    case Damage::cut:
+        return code.substr(0, code.size() / 2);
+    case Damage::flip: {
+        std::string changed = code;
+        changed[changed.size() / 2] = static_cast<char>(changed[changed.size() / 2] ^ 1);
+        return changed;
+    }
+    case Damage::swapTypes: {
+        std::string changed = code;
+        for (char& c : changed) {
+            c = std::isdigit(static_cast<unsigned char>(c)) != 0 ? static_cast<char>('A' + (c - '0'))
+                                                                 : static_cast<char>('0' + (c - 'A') % 10);
+        }
+        return changed;
+    }
+    case Damage::hugeCounts: {
+        std::string changed;
+        for (int copy = 0; copy < 200; ++copy) {
+            changed += code;
+        }
+        return changed;
+    }
+    }
+    return code;
+}
+
+/// Types the code on the gift-code page of the number game's menu and sends it.
+void enterGiftCode(GameDriver& game, const std::string& code) {
+    game.press("menu");
+    game.advance(200);
+    game.press("TXID_CAP_ENTERCODE");
+    game.advance(200);
+    for (const char symbol : code) {
+        MainHUD::hud->handleKeyboardEvent({.keyCode = static_cast<unsigned char>(symbol)});
+    }
+    game.press("OK");
+    game.advance(500);
+    if (game.isShown("TXID_ANS_GET")) {
+        game.press("TXID_ANS_GET");
+    }
+    game.key(KeyCode::escape);
+    game.key(KeyCode::escape);
+    useTheGame(game);
+}
+
+void PrintTo(const OutsideText& text, std::ostream* out) {
+    *out << text.name;
+}
+
+class DamagedOutsideTexts : public ::testing::TestWithParam<OutsideText> {};
+
+TEST_P(DamagedOutsideTexts, TheGameTakesThemAndStillPlaysAndSaves) {
+    const Arrival arrival = GetParam().arrival;
+    std::optional<GameDriver> game;
+    SaveArray saveSample;
+    std::string recordSample;
+    if (arrival != Arrival::newsDocument) {
+        game.emplace(MainConfig{.platformGroup = "PC"}, GameOptions{.width = 480, .height = 360});
+        if (arrival != Arrival::giftCode) {
+            // A second world played for a while, with a quest and an object to carry.
+            const auto world = testing::startTestWorld(*game);
+            ASSERT_NE(world, nullptr);
+            game->advance(2000);
+            world->save2Ar(saveSample, 0);
+            nlohmann::json record;
+            recordSample = toJsonText(world->save2Ob(record));
+            game->quit();
+            game->restart();
+        }
+    }
+    for (const Damage damage : {Damage::cut, Damage::flip, Damage::swapTypes, Damage::hugeCounts}) {
+        SCOPED_TRACE(static_cast<int>(damage));
+        switch (arrival) {
+        case Arrival::newsDocument:
+            receiveNews(damagedNews(damage));
+            break;
+        case Arrival::clipboardSave:
+            importIntoTheTestWorld(*game, packedSaveText(saveSample, damage));
+            break;
+        case Arrival::clipboardRecord:
+            importIntoTheTestWorld(*game, damagedRecord(recordSample, damage));
+            break;
+        case Arrival::giftCode:
+            testing::startPlaying(*game);
+            enterGiftCode(*game, damagedCode(giftCodeSample(), damage));
+            break;
+        }
+    }
+    EXPECT_LT(peakMegabytes(), 1500) << "damaged input made the game hoard memory";
+}
+
+INSTANTIATE_TEST_SUITE_P(Everything, DamagedOutsideTexts, ::testing::ValuesIn(outsideTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
