@@ -1,4 +1,5 @@
-// The frame's geometry: every visible image becomes one quad, or nine for a nine-slice, in draw order.
+// The frame's geometry: every visible image becomes one quad, or nine for a nine-slice, gathered into as few calls as
+// keep the picture of the draw order.
 #include "platform/display/Renderer.h"
 
 #include "platform/display/DisplayContainer.h"
@@ -80,6 +81,7 @@ Bitmap Renderer::renderToBitmap(const Stage& stage, const Rect& viewport) {
 }
 
 void Renderer::collect(const Stage& stage, const Rect& viewport) {
+    quads.clear();
     vertices.clear();
     batches.clear();
     if (viewport.isEmpty() || stage.stageWidth() <= 0 || stage.stageHeight() <= 0) {
@@ -89,6 +91,7 @@ void Renderer::collect(const Stage& stage, const Rect& viewport) {
                                viewport.height / stage.stageHeight(), viewport.x, viewport.y};
     // The stage's own placement counts too, as it does for touches.
     collectObject(stage, stage.transformationMatrix().then(stageToPixels), 1);
+    layOutVertices();
 }
 
 void Renderer::collectObject(const DisplayObject& object, const Matrix& toPixels, double alpha) {
@@ -153,25 +156,85 @@ void Renderer::addQuad(const std::shared_ptr<const Atlas>& atlas, int level, con
             return;
         }
     }
-    const bool continuesBatch = !batches.empty() && batches.back().atlas->id() == atlas->id() &&
-                                batches.back().level == level && batches.back().vertexCount + 4 <= maxVertices;
-    if (!continuesBatch) {
-        batches.push_back({atlas, level, static_cast<int>(vertices.size()), 0});
+    Quad quad;
+    quad.bounds = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Point& p : corners) {
+        quad.bounds = {std::min(quad.bounds.left, p.x), std::min(quad.bounds.top, p.y),
+                       std::max(quad.bounds.right, p.x), std::max(quad.bounds.bottom, p.y)};
     }
-    batches.back().vertexCount += 4;
-
     const double atlasWidth = atlas->pixels().width();
     const double atlasHeight = atlas->pixels().height();
     const auto opacity = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
     const auto corner = [&](const Point& at, double texelX, double texelY) {
-        vertices.push_back({static_cast<float>(at.x), static_cast<float>(at.y), channel(rgb, 16), channel(rgb, 8),
-                            channel(rgb, 0), opacity, static_cast<float>(texelX / atlasWidth),
-                            static_cast<float>(texelY / atlasHeight)});
+        return Vertex{static_cast<float>(at.x),
+                      static_cast<float>(at.y),
+                      channel(rgb, 16),
+                      channel(rgb, 8),
+                      channel(rgb, 0),
+                      opacity,
+                      static_cast<float>(texelX / atlasWidth),
+                      static_cast<float>(texelY / atlasHeight)};
     };
-    corner(corners[0], texels.left, texels.top);
-    corner(corners[1], texels.right, texels.top);
-    corner(corners[2], texels.right, texels.bottom);
-    corner(corners[3], texels.left, texels.bottom);
+    quad.corners = {corner(corners[0], texels.left, texels.top), corner(corners[1], texels.right, texels.top),
+                    corner(corners[2], texels.right, texels.bottom), corner(corners[3], texels.left, texels.bottom)};
+
+    int joined = batchToJoin(atlas->id(), level, quad.bounds);
+    if (joined < 0) {
+        joined = static_cast<int>(batches.size());
+        batches.push_back({atlas, level, 0, 0, -1, -1, quad.bounds});
+    }
+    Batch& batch = batches[static_cast<std::size_t>(joined)];
+    const int index = static_cast<int>(quads.size());
+    quads.push_back(quad);
+    if (batch.lastQuad >= 0) {
+        quads[static_cast<std::size_t>(batch.lastQuad)].next = index;
+    } else {
+        batch.firstQuad = index;
+    }
+    batch.lastQuad = index;
+    batch.vertexCount += 4;
+    batch.bounds = {std::min(batch.bounds.left, quad.bounds.left), std::min(batch.bounds.top, quad.bounds.top),
+                    std::max(batch.bounds.right, quad.bounds.right), std::max(batch.bounds.bottom, quad.bounds.bottom)};
+}
+
+int Renderer::batchToJoin(std::uint64_t atlasId, int level, const Edges& bounds) const {
+    // A quad may join an earlier call of its atlas copy when it shares no pixel with anything drawn in the
+    // calls between: blending is then free to happen in either order, and the picture stays the same. Text
+    // and art of two atlases, or of two sizes of one, would otherwise cost a call at every change. The search
+    // is bounded, so that a frame of many small calls does not cost the square of their number.
+    constexpr int callsSearched = 16;
+    int quadsLeftToTest = 256;
+    const auto apart = [](const Edges& a, const Edges& b) {
+        // A pixel of margin, for corners that the backend rounds to whole pixels.
+        return a.right + 1 < b.left || b.right + 1 < a.left || a.bottom + 1 < b.top || b.bottom + 1 < a.top;
+    };
+    const int oldest = std::max(0, static_cast<int>(batches.size()) - callsSearched);
+    for (int at = static_cast<int>(batches.size()) - 1; at >= oldest; --at) {
+        const Batch& batch = batches[static_cast<std::size_t>(at)];
+        if (batch.atlas->id() == atlasId && batch.level == level) {
+            return batch.vertexCount + 4 <= maxVertices ? at : -1;
+        }
+        if (apart(bounds, batch.bounds)) {
+            continue;
+        }
+        for (int quad = batch.firstQuad; quad >= 0; quad = quads[static_cast<std::size_t>(quad)].next) {
+            if (--quadsLeftToTest < 0 || !apart(bounds, quads[static_cast<std::size_t>(quad)].bounds)) {
+                return -1;
+            }
+        }
+    }
+    return -1;
+}
+
+void Renderer::layOutVertices() {
+    vertices.clear();
+    for (Batch& batch : batches) {
+        batch.firstVertex = static_cast<int>(vertices.size());
+        for (int quad = batch.firstQuad; quad >= 0; quad = quads[static_cast<std::size_t>(quad)].next) {
+            const auto& corners = quads[static_cast<std::size_t>(quad)].corners;
+            vertices.insert(vertices.end(), corners.begin(), corners.end());
+        }
+    }
 }
 
 void Renderer::draw(std::uint32_t clearColor) {

@@ -4,6 +4,7 @@
 #include "platform/display/Geometry.h"
 #include "platform/display/RenderBackend.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -32,11 +33,31 @@ public:
     [[nodiscard]] int drawCalls() const { return static_cast<int>(batches.size()); }
 
 private:
+    /// A rectangle by its sides.
+    struct Edges {
+        double left = 0;
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
+    };
+
+    /// One quad as collected, before the quads are laid out call by call.
+    struct Quad {
+        std::array<Vertex, 4> corners;
+        Edges bounds;
+        /// The next quad of the same call, or -1.
+        int next = -1;
+    };
+
     struct Batch {
         std::shared_ptr<const Atlas> atlas;
         int level = 0;
         int firstVertex = 0;
         int vertexCount = 0;
+        int firstQuad = -1;
+        int lastQuad = -1;
+        /// Around every quad of the call.
+        Edges bounds;
 
         friend bool operator==(const Batch& left, const Batch& right) {
             return left.atlas->id() == right.atlas->id() && left.level == right.level &&
@@ -47,18 +68,16 @@ private:
     void collect(const Stage& stage, const Rect& viewport);
     void collectObject(const DisplayObject& object, const Matrix& toPixels, double alpha);
     void collectImage(const Image& image, const Matrix& toPixels, double alpha);
-    struct Edges {
-        double left = 0;
-        double top = 0;
-        double right = 0;
-        double bottom = 0;
-    };
     void addQuad(const std::shared_ptr<const Atlas>& atlas, int level, const Matrix& toPixels, const Edges& local,
                  const Edges& texels, std::uint32_t rgb, double alpha);
+    /// The call that a quad of this atlas copy and these bounds can join without changing the picture, or -1.
+    [[nodiscard]] int batchToJoin(std::uint64_t atlasId, int level, const Edges& bounds) const;
+    void layOutVertices();
     void draw(std::uint32_t clearColor);
 
     RenderBackend& backend;
     int maxVertices = 65535;
+    std::vector<Quad> quads;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
     std::vector<int> indices;

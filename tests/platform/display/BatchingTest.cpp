@@ -75,6 +75,31 @@ TEST_F(BatchingTest, OneDrawCallPerRunOfOneAtlasWithinTheVertexLimit) {
     EXPECT_EQ(backend.calls.size(), 4U) << "the first run of three quads splits into two calls";
 }
 
+TEST_F(BatchingTest, ArtOfOneAtlasJoinsOneCallUnlessItOverlapsWhatIsDrawnBetween) {
+    // Four images in a row, of atlases taking turns, 10 units apart: nothing overlaps.
+    std::vector<std::shared_ptr<Image>> row;
+    for (int index = 0; index < 4; ++index) {
+        row.push_back(add(index % 2 == 0 ? first : second));
+        row.back()->setX(10.0 * index);
+    }
+    display.frame(0.016);
+    ASSERT_EQ(backend.calls.size(), 2U);
+    EXPECT_EQ(backend.calls[0].atlasId, first->id());
+    EXPECT_EQ(backend.calls[0].vertices, 8);
+
+    struct Case {
+        double thirdX;
+        std::size_t calls;
+        const char* why;
+    };
+    for (const Case c : {Case{11, 3, "the third overlaps the second, drawn before it, so it must stay after it"},
+                         Case{14.5, 3, "a pixel apart counts as touching"}, Case{16, 2, "clear of the second"}}) {
+        row[2]->setX(c.thirdX);
+        display.frame(0.016);
+        EXPECT_EQ(backend.calls.size(), c.calls) << c.why;
+    }
+}
+
 TEST_F(BatchingTest, AnUnchangedFrameShowsNothingNew) {
     auto image = add(first);
     EXPECT_TRUE(display.frame(0.016));

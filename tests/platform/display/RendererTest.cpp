@@ -167,6 +167,22 @@ TEST_F(DrawingTest, LaterChildrenDrawOverEarlierOnesUntilReordered) {
     EXPECT_TRUE(near(at(display.drawToBitmap(), 35, 35), red));
 }
 
+TEST_F(DrawingTest, ArtOfAnotherAtlasKeepsItsPlaceWhereItOverlaps) {
+    Bitmap bluePixels(4, 4);
+    paint(bluePixels, 0, 0, 4, 4, blue);
+    const auto other = std::make_shared<const Atlas>("other", std::move(bluePixels), 1.0);
+    add(square, 0, 0, 10);
+    add(cut(other, {0, 0, 4, 4}), 50, 50, 10);
+    add(square, 60, 60, 10); // over the blue square's lower right, and of the first atlas again
+    add(square, 0, 60, 5);   // clear of the blue, free to join the first call
+
+    const Bitmap picture = display.drawToBitmap();
+    EXPECT_TRUE(near(at(picture, 55, 55), blue));
+    EXPECT_TRUE(near(at(picture, 85, 85), white)) << "the later white square stays above the blue";
+    EXPECT_TRUE(near(at(picture, 10, 70), white));
+    EXPECT_EQ(display.drawCalls(), 3);
+}
+
 TEST_F(DrawingTest, MissingArtAndAnEmptyStageDrawOnlyTheBackground) {
     display.stage().setColor(0x444444);
     display.stage().addChild(std::make_shared<Image>());
