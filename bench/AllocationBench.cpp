@@ -1,8 +1,8 @@
 // Heap allocations of steady frames: a page that stands still, and the board while a token is dragged across it.
-#include "AllocationCounter.h"
 #include "Scenes.h"
 #include "gameplay/visual/numbers/LetterToken.h"
 #include "gameplay/visual/numbers/NumberScreen.h"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +21,7 @@ void StillStartPageAllocations(benchmark::State& state) {
     const auto game = startPage();
     std::uint64_t allocations = 0;
     for (auto _ : state) {
-        const AllocationCounter counter;
+        const testing::AllocationCounter counter;
         for (int frame = 0; frame < framesPerIteration; ++frame) {
             runFrame(*game, frame);
         }
@@ -50,7 +50,7 @@ void DragOnBoardAllocations(benchmark::State& state) {
     runFrame(game, 1);
     std::uint64_t allocations = 0;
     for (auto _ : state) {
-        const AllocationCounter counter;
+        const testing::AllocationCounter counter;
         for (int frame = 0; frame < framesPerIteration; ++frame) {
             const double step = 10.0 * (frame < framesPerIteration / 2 ? frame : framesPerIteration - frame);
             game.device().move(pixels(step));

@@ -1,8 +1,8 @@
 // The save tick of a running world against the bare atomic writes of the files that it writes.
-#include "AllocationCounter.h"
 #include "InTurns.h"
 #include "NewGameScreen.h"
 #include "Scenes.h"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -104,7 +104,7 @@ void SaveTick(benchmark::State& state) {
         });
     state.counters["files"] = static_cast<double>(files.size());
     state.counters["bytes"] = static_cast<double>(bytes);
-    const AllocationCounter counter;
+    const testing::AllocationCounter counter;
     NewGameScreen::screen->onSaveTimer();
     state.counters["allocations"] = static_cast<double>(counter.allocations());
 }

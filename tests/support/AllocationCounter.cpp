@@ -1,13 +1,14 @@
 // The program's operator new, replaced so that every allocation through it can be counted.
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include <cstdlib>
 #include <new>
 
 namespace {
 
-bool counting = false;
-std::uint64_t counted = 0;
+// Per thread, so that work that other threads happen to do meanwhile is not counted.
+thread_local bool counting = false;
+thread_local std::uint64_t counted = 0;
 
 void* allocate(std::size_t size) {
     if (counting) {
@@ -69,7 +70,7 @@ void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
     std::free(memory);
 }
 
-namespace tally::bench {
+namespace tally::testing {
 
 AllocationCounter::AllocationCounter() {
     counted = 0;
@@ -84,4 +85,4 @@ std::uint64_t AllocationCounter::allocations() const {
     return counted;
 }
 
-} // namespace tally::bench
+} // namespace tally::testing

@@ -1,11 +1,11 @@
-// Counts the heap allocations of this program while a counting scope is open.
+// Counts the heap allocations that one thread makes while a counting scope is open.
 #pragma once
 
 #include <cstdint>
 
-namespace tally::bench {
+namespace tally::testing {
 
-/// Opens a count of allocations; counts do not nest.
+/// Opens a count of the allocations of the thread that opens it; counts do not nest.
 class AllocationCounter {
 public:
     AllocationCounter();
@@ -16,4 +16,4 @@ public:
     [[nodiscard]] std::uint64_t allocations() const;
 };
 
-} // namespace tally::bench
+} // namespace tally::testing

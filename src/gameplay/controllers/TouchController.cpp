@@ -43,13 +43,17 @@ std::shared_ptr<World> TouchController::currentWorld() const {
 }
 
 void TouchController::react2Touch(const TouchEvent& event) {
-    // Local: a touch holds its target's ancestors, the in-game screen among them, which owns this controller.
-    std::vector<Touch> touches;
+    touchesOfSense.clear();
     if (const auto sense = senseSprite.lock()) {
-        touches = event.touchesInside(*sense);
+        event.touchesInside(*sense, touchesOfSense);
     }
-    infoA.initFromTouch(!touches.empty() ? &touches[0] : nullptr);
-    infoB.initFromTouch(touches.size() > 1 ? &touches[1] : nullptr);
+    // Taken out and the list emptied before the records update: what they call may send another event here, and
+    // the list must never point into an event that is over.
+    const Touch* first = !touchesOfSense.empty() ? touchesOfSense[0] : nullptr;
+    const Touch* second = touchesOfSense.size() > 1 ? touchesOfSense[1] : nullptr;
+    touchesOfSense.clear();
+    infoA.initFromTouch(first);
+    infoB.initFromTouch(second);
     cheatController.checkCheat(infoA, infoB);
 }
 

@@ -55,6 +55,8 @@ private:
     void callWorld(const TouchInfo& finger, Call call);
 
     std::weak_ptr<DisplayObject> senseSprite;
+    /// The event's touches inside the sensitive container, kept between events so that an event allocates nothing.
+    std::vector<const Touch*> touchesOfSense;
 };
 
 } // namespace tally

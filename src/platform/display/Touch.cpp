@@ -4,7 +4,6 @@
 #include "platform/display/DisplayObject.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace tally {
 
@@ -38,11 +37,13 @@ const Touch* TouchEvent::firstInside(const DisplayObject& object) const {
     return found == touches.end() ? nullptr : &*found;
 }
 
-std::vector<Touch> TouchEvent::touchesInside(const DisplayObject& object) const {
-    std::vector<Touch> inside;
-    std::copy_if(touches.begin(), touches.end(), std::back_inserter(inside),
-                 [&object](const Touch& touch) { return touch.isInside(object); });
-    return inside;
+void TouchEvent::touchesInside(const DisplayObject& object, std::vector<const Touch*>& inside) const {
+    inside.clear();
+    for (const Touch& touch : touches) {
+        if (touch.isInside(object)) {
+            inside.push_back(&touch);
+        }
+    }
 }
 
 } // namespace tally

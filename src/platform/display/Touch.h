@@ -52,7 +52,9 @@ struct TouchEvent {
 
     /// The first touch whose target is `object` or lies inside it.
     [[nodiscard]] const Touch* firstInside(const DisplayObject& object) const;
-    [[nodiscard]] std::vector<Touch> touchesInside(const DisplayObject& object) const;
+    /// Empties `inside` and lists there, in order, every touch whose target is `object` or lies inside it. The
+    /// caller keeps the list, so that asking again allocates nothing; the pointers last as long as the event.
+    void touchesInside(const DisplayObject& object, std::vector<const Touch*>& inside) const;
 };
 
 } // namespace tally

@@ -52,7 +52,8 @@ void TouchProcessor::press(int id, Point position, double time) {
     record->position = position;
     record->timestamp = time;
     record->aimAt(hitAt(position));
-    dispatch({id}, time, {});
+    record->changed = true;
+    dispatch(time);
 }
 
 void TouchProcessor::move(int id, Point position, double time) {
@@ -64,7 +65,8 @@ void TouchProcessor::move(int id, Point position, double time) {
     record->previousPosition = record->position;
     record->position = position;
     record->timestamp = time;
-    dispatch({id}, time, {});
+    record->changed = true;
+    dispatch(time);
 }
 
 void TouchProcessor::release(int id, Point position, double time) {
@@ -76,7 +78,8 @@ void TouchProcessor::release(int id, Point position, double time) {
     record->previousPosition = record->position;
     record->position = position;
     record->timestamp = time;
-    dispatch({id}, time, {});
+    record->changed = true;
+    dispatch(time);
 }
 
 void TouchProcessor::hover(Point position, double time) {
@@ -85,7 +88,6 @@ void TouchProcessor::hover(Point position, double time) {
         move(mouseId, position, time);
         return;
     }
-    std::vector<std::shared_ptr<DisplayObject>> left;
     if (!record) {
         records.push_back({mouseId});
         record = &records.back();
@@ -93,13 +95,14 @@ void TouchProcessor::hover(Point position, double time) {
     }
     const auto target = hitAt(position);
     if (record->target.lock() != target) {
-        left = lockAll(record->chain);
+        leftBehind = record->chain;
     }
     record->previousPosition = record->position;
     record->position = position;
     record->timestamp = time;
     record->aimAt(target);
-    dispatch({mouseId}, time, std::move(left));
+    record->changed = true;
+    dispatch(time);
 }
 
 void TouchProcessor::leave(double time) {
@@ -107,68 +110,89 @@ void TouchProcessor::leave(double time) {
     if (found == records.end() || found->phase != TouchPhase::hover) {
         return;
     }
-    auto left = lockAll(found->chain);
+    leftBehind = found->chain;
     records.erase(found);
-    dispatch({}, time, std::move(left));
+    dispatch(time);
 }
 
 void TouchProcessor::releaseAll(double time) {
-    std::vector<int> changed;
+    bool anyDown = false;
     for (Record& record : records) {
         if (record.phase != TouchPhase::hover) {
             record.phase = TouchPhase::ended;
             record.previousPosition = record.position;
             record.timestamp = time;
-            changed.push_back(record.id);
+            record.changed = true;
+            anyDown = true;
         }
     }
-    if (!changed.empty()) {
-        dispatch(changed, time, {});
+    if (anyDown) {
+        dispatch(time);
     }
 }
 
-std::vector<std::shared_ptr<DisplayObject>>
-TouchProcessor::lockAll(const std::vector<std::weak_ptr<DisplayObject>>& chain) {
-    std::vector<std::shared_ptr<DisplayObject>> locked;
-    for (const auto& link : chain) {
-        if (auto object = link.lock()) {
-            locked.push_back(std::move(object));
-        }
+void TouchProcessor::dispatch(double time) {
+    if (sends.size() <= sendDepth) {
+        sends.push_back(std::make_unique<Send>());
     }
-    return locked;
-}
+    Send& send = *sends[sendDepth];
+    // Whatever happens in the handlers, the depth comes back and the kept lists let go of the objects, leaving
+    // their room for the next send.
+    struct Finish {
+        TouchProcessor& processor;
+        Send& send;
+        ~Finish() {
+            for (Touch& touch : send.event.touches) {
+                touch.target.reset();
+                touch.chain.clear();
+            }
+            send.audience.clear();
+            --processor.sendDepth;
+        }
+    } finish{*this, send};
+    ++sendDepth;
 
-void TouchProcessor::dispatch(const std::vector<int>& changedIds, double time,
-                              std::vector<std::shared_ptr<DisplayObject>> alsoNotify) {
-    TouchEvent event;
+    auto& audience = send.audience;
+    const auto hear = [&audience](const std::vector<std::weak_ptr<DisplayObject>>& chain) {
+        // Each object hears the event once, however many changed touches lie inside it.
+        for (const auto& link : chain) {
+            auto object = link.lock();
+            if (object && std::find(audience.begin(), audience.end(), object) == audience.end()) {
+                audience.push_back(std::move(object));
+            }
+        }
+    };
+    TouchEvent& event = send.event;
     event.timestamp = time;
-    // Kept alive for the whole send, so that a handler may drop its own object, or its parent.
-    std::vector<std::vector<std::shared_ptr<DisplayObject>>> chains;
+    std::size_t count = 0;
     for (Record& record : records) {
-        const bool changed = std::find(changedIds.begin(), changedIds.end(), record.id) != changedIds.end();
-        if (!changed && (record.phase == TouchPhase::began || record.phase == TouchPhase::moved)) {
+        if (!record.changed && (record.phase == TouchPhase::began || record.phase == TouchPhase::moved)) {
             record.phase = TouchPhase::stationary;
         }
-        if (changed) {
-            chains.push_back(lockAll(record.chain));
+        if (record.changed) {
+            hear(record.chain);
+            record.changed = false;
         }
-        event.touches.push_back({record.id, record.phase, record.position, record.previousPosition, record.timestamp,
-                                 record.target.lock(), record.chain});
+        if (event.touches.size() <= count) {
+            event.touches.emplace_back();
+        }
+        Touch& touch = event.touches[count++];
+        touch.id = record.id;
+        touch.phase = record.phase;
+        touch.position = record.position;
+        touch.previousPosition = record.previousPosition;
+        touch.timestamp = record.timestamp;
+        touch.target = record.target.lock();
+        touch.chain = record.chain;
     }
-    chains.push_back(std::move(alsoNotify));
+    event.touches.resize(count);
+    hear(leftBehind);
+    leftBehind.clear();
     std::erase_if(records, [](const Record& r) { return r.phase == TouchPhase::ended; });
 
-    // Each object hears the event once, however many changed touches lie inside it.
-    std::vector<std::shared_ptr<DisplayObject>> notified;
-    for (const auto& chain : chains) {
-        for (const auto& object : chain) {
-            if (std::find(notified.begin(), notified.end(), object) != notified.end()) {
-                continue;
-            }
-            notified.push_back(object);
-            if (object->hasTouchListeners()) {
-                guard([&object, &event] { object->dispatchTouch(event); });
-            }
+    for (const auto& object : audience) {
+        if (object->hasTouchListeners()) {
+            guard([&object, &event] { object->dispatchTouch(event); });
         }
     }
 }

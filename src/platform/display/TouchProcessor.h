@@ -44,22 +44,33 @@ private:
         double timestamp = 0;
         std::weak_ptr<DisplayObject> target;
         std::vector<std::weak_ptr<DisplayObject>> chain;
+        /// Changed by the call that sends the next event.
+        bool changed = false;
 
         void aimAt(const std::shared_ptr<DisplayObject>& newTarget);
     };
 
+    /// What one send needs. Kept from send to send, so that once its lists have grown a send allocates nothing.
+    struct Send {
+        TouchEvent event;
+        /// Everything that hears the event, in order, each once; held for the whole send, so that a handler may drop
+        /// its own object, or its parent.
+        std::vector<std::shared_ptr<DisplayObject>> audience;
+    };
+
     Record* find(int id);
     [[nodiscard]] std::shared_ptr<DisplayObject> hitAt(Point position) const;
-    [[nodiscard]] static std::vector<std::shared_ptr<DisplayObject>>
-    lockAll(const std::vector<std::weak_ptr<DisplayObject>>& chain);
-    /// Sends the event along the chains of the changed records, and along `alsoNotify` (what the hover
-    /// just left).
-    void dispatch(const std::vector<int>& changedIds, double time,
-                  std::vector<std::shared_ptr<DisplayObject>> alsoNotify);
+    /// Sends the event along the chains of the changed records, and along `leftBehind`.
+    void dispatch(double time);
 
     Stage& stage;
     std::function<void(const std::function<void()>&)> guard;
     std::vector<Record> records;
+    /// The chain that the mouse's hover has just left, which hears the next event too.
+    std::vector<std::weak_ptr<DisplayObject>> leftBehind;
+    /// One per depth of sends, since a handler may press, move or release in turn and so start a send inside a send.
+    std::vector<std::unique_ptr<Send>> sends;
+    std::size_t sendDepth = 0;
 };
 
 } // namespace tally

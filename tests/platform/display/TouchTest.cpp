@@ -166,6 +166,29 @@ TEST_F(TouchTest, ATouchKeptAfterItsEventKeepsNothingOfTheStageAlive) {
     EXPECT_TRUE(button.expired());
 }
 
+TEST_F(TouchTest, ATouchSentFromAHandlerLeavesTheEventBeingHeardAsItWas) {
+    auto box = addBox(display.stage(), "box", 0, 0);
+    addBox(display.stage(), "other", 100, 0);
+    bool pressedOther = false;
+    Subscription pressing = box->onTouch([&](const TouchEvent&) {
+        if (!pressedOther) {
+            pressedOther = true;
+            touches.press(2, {110, 10}, 0.1);
+            touches.move(2, {120, 10}, 0.2);
+        }
+    });
+    Ear stageEar(display.stage(), "stage");
+    touches.press(1, {10, 10}, 0);
+    touches.release(1, {10, 10}, 0.3);
+
+    EXPECT_EQ(stageEar.heard, (std::vector<std::string>{
+                                  "stage stationary@1>box began@2>other",
+                                  "stage stationary@1>box moved@2>other",
+                                  "stage began@1>box",
+                                  "stage ended@1>box stationary@2>other",
+                              }));
+}
+
 TEST_F(TouchTest, AThrowingHandlerDoesNotKeepTheEventFromOthers) {
     auto box = addBox(display.stage(), "box", 0, 0);
     int failures = 0;
