@@ -231,6 +231,29 @@ TEST(NumbersWorld, PaidHintsFillTheChosenSlotOrWordAndTheirDiscardCostsNothing) 
     EXPECT_EQ(text.substr(0, firstWord.size()), firstWord);
 }
 
+TEST(NumbersWorld, AHintIsPaidFromTheBulbsThereAreWhenItIsChosenNeverFromThoseThereWere) {
+    NumberGame play;
+    play.setProgress("main", 4);
+    play.setProgress("main_en", 3);
+    play.start();
+    play.startTile("main");
+    const auto& slots = play.board().letterSlots();
+    play.giveBulbs(5);
+
+    // The hints page opened again while a paid hint waits for its slot still reads five bulbs.
+    play.touch(openHints(play).letterButton());
+    ASSERT_TRUE(play.isIn<HintOpenLetterState>());
+    auto& hints = openHints(play);
+    play.tap(*slots[0]);
+    ASSERT_EQ(play.bulbs(), 0);
+    play.touch(hints.letterButton());
+    EXPECT_EQ(play.shownMessage().first, "TXID_HINTS_NOTENOUGH");
+    EXPECT_EQ(hints.balanceRead(), 0);
+    EXPECT_TRUE(play.isIn<TaskState>());
+    play.tap(*slots[1]);
+    EXPECT_EQ(play.bulbs(), 0);
+}
+
 TEST(NumbersWorld, AskingFriendsClosesTheHintsAndSharesTheScreenOrElseTheTaskAsText) {
     for (const bool hasShareSheet : {true, false}) {
         SCOPED_TRACE(hasShareSheet ? "share sheet" : "no share sheet");

@@ -76,8 +76,7 @@ void HintsScreen::initParamsFromObject(const PageParams& paramsOb) {
     myWorld = std::dynamic_pointer_cast<NumbersWorld>(paramsOb.world.lock());
     const auto world = myWorld.lock();
     auto* currencies = world ? world->currencies() : nullptr;
-    hintPoints = currencies ? toInt32(currencies->countCurrencyOfCode(std::string(NumbersWorld::bulbsCode))) : 0;
-    totalBulbsInformer->showText("TXID_CAP_HINT_TOTPTS: " + Routines::showNumberInAAFormat(hintPoints));
+    showBalance(currencies);
     if (world) {
         const auto& balance = world->balance();
         bulbsLetterPriceInformer->showText("TXID_CAP_HINT_LETTER: " +
@@ -85,6 +84,11 @@ void HintsScreen::initParamsFromObject(const PageParams& paramsOb) {
         bulbsWordPriceInformer->showText("TXID_CAP_HINT_WORD: " +
                                          Routines::showNumberInAAFormat(balance.priceOfHintWord));
     }
+}
+
+void HintsScreen::showBalance(const CurrenciesController* currencies) {
+    hintPoints = currencies ? toInt32(currencies->countCurrencyOfCode(std::string(NumbersWorld::bulbsCode))) : 0;
+    totalBulbsInformer->showText("TXID_CAP_HINT_TOTPTS: " + Routines::showNumberInAAFormat(hintPoints));
 }
 
 void HintsScreen::alignOnScreen() {
@@ -118,6 +122,9 @@ void HintsScreen::offerHint(std::int32_t price) {
     if (!world) {
         return;
     }
+    // The balance read at opening may be stale: a hint chosen before this opening can be paid for while the
+    // page stands, by a tap on the board beside it.
+    showBalance(world->currencies());
     if (price <= hintPoints) {
         world->startState<HintState>();
         hide();

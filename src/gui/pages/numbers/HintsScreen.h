@@ -9,6 +9,7 @@
 
 namespace tally {
 
+class CurrenciesController;
 class MultilangTextField;
 class NinePartsBgd;
 class NumbersWorld;
@@ -40,9 +41,10 @@ private:
     void onHintLetterBtnClick();
     void onHintWordBtnClick();
     void onHintFriendsBtnClick();
-    /// Starts the hint state when the balance read at opening covers the price, else tells what is missing.
+    /// Starts the hint state when the bulbs there are now cover the price, else tells what is missing.
     template <typename HintState>
     void offerHint(std::int32_t price);
+    void showBalance(const CurrenciesController* currencies);
 
     std::shared_ptr<NinePartsBgd> bgd;
     std::shared_ptr<SmallButton> closeBtn;
