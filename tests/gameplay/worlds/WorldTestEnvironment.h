@@ -23,12 +23,15 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace tally {
 
-struct WorldTestEnvironment {
-    explicit WorldTestEnvironment(int width = 960, int height = 960) {
+/// On a clock of the test's choice; WorldTestEnvironment's stands still until the test moves it.
+template <typename ClockType>
+struct WorldTestEnvironmentOn {
+    explicit WorldTestEnvironmentOn(int width = 960, int height = 960) {
         sizes.gameWidth = width;
         sizes.gameHeight = height;
         sizes.oldGameWidth = width;
@@ -84,7 +87,7 @@ struct WorldTestEnvironment {
     TemporaryFolders temporary;
     Files files{temporary.folders};
     DebugLog log;
-    ManualClock clock{1'767'225'600'000.0, 120};
+    ClockType clock = startingClock();
     EventLoop loop{clock};
     Random random{7};
     MainConfig config{.platform = "Google", .platformGroup = "Mobile", .gameId = 32};
@@ -120,6 +123,18 @@ struct WorldTestEnvironment {
     std::shared_ptr<DisplayContainer> screen = std::make_shared<DisplayContainer>();
     std::shared_ptr<DisplayContainer> back = std::make_shared<DisplayContainer>();
     std::shared_ptr<DisplayContainer> front = std::make_shared<DisplayContainer>();
+
+private:
+    /// Midnight UTC at the start of 2026, in a zone two hours east, for the clock that the test moves.
+    static ClockType startingClock() {
+        if constexpr (std::is_same_v<ClockType, ManualClock>) {
+            return ManualClock{1'767'225'600'000.0, 120};
+        } else {
+            return ClockType{};
+        }
+    }
 };
+
+using WorldTestEnvironment = WorldTestEnvironmentOn<ManualClock>;
 
 } // namespace tally

@@ -1,23 +1,14 @@
 #include "gameplay/worlds/service/CodeBonusesController.h"
 
-#include "MainConfig.h"
 #include "Routines.h"
-#include "StageSizeManager.h"
 #include "gameplay/worlds/World.h"
-#include "gameplay/worlds/WorldEnvironment.h"
 #include "gameplay/worlds/WorldRewards.h"
+#include "gameplay/worlds/WorldTestEnvironment.h"
 #include "gameplay/worlds/WorldsController.h"
 #include "gameplay/worlds/service/GiftCodes.h"
-#include "globals/PlayersAccount.h"
-#include "gui/GuiEnvironment.h"
 #include "platform/display/DisplayContainer.h"
-#include "platform/io/DebugLog.h"
-#include "platform/io/Files.h"
-#include "platform/io/TemporaryFolders.h"
 #include "platform/loop/Calendar.h"
 #include "platform/loop/Clock.h"
-#include "platform/loop/EventLoop.h"
-#include "platform/loop/Random.h"
 #include "saves/SaveArray.h"
 
 #include <gtest/gtest.h>
@@ -43,30 +34,7 @@ public:
     [[nodiscard]] int utcOffsetMinutes(double wallMs) const override { return offset(wallMs); }
 };
 
-struct GiftCodes : ::testing::Test {
-    TemporaryFolders temporary;
-    Files files{temporary.folders};
-    DebugLog log;
-    ZoneClock clock;
-    EventLoop loop{clock};
-    Random random{11};
-    MainConfig config{.platform = "Google", .platformGroup = "Mobile", .gameId = 32};
-    StageSizeManager sizes{"Mobile", "Google"};
-    PlayersAccount account{config, files, log, clock, random, {}};
-    std::vector<WorldMessage> messages;
-    WorldEnvironment environment{
-        {.clock = clock,
-         .loop = loop,
-         .config = config,
-         .sizes = sizes,
-         .account = account,
-         .showMessage = [this](WorldMessage message) { messages.push_back(std::move(message)); },
-         .closeAllMessages = {},
-         .clearPageStack = {},
-         .showConsoleLines = {},
-         .hasOpenPageOrMessage = {},
-         .workingSkinCode = {}}};
-    GuiEnvironment gui{{.loop = loop, .random = random, .sizes = sizes, .texture = {}, .frames = {}}};
+struct GiftCodes : ::testing::Test, WorldTestEnvironmentOn<ZoneClock> {
     Calendar calendar{clock};
     WorldCatalogueEntry entry = *WorldsController().getObOfId(WorldsController::numbersWorldId);
     std::shared_ptr<World> world;
