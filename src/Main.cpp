@@ -8,6 +8,7 @@
 #include "gameplay/numbers/NumbersPatternsBuilder.h"
 #include "managers/SoundPlayer.h"
 #include "platform/device/Device.h"
+#include "platform/device/Input.h"
 #include "platform/device/Window.h"
 #include "platform/display/DisplayList.h"
 #include "platform/io/DebugLog.h"
@@ -19,8 +20,6 @@ namespace tally {
 namespace {
 
 constexpr Milliseconds startDelay = 1000;
-constexpr int backKey = 16777238;
-constexpr int escapeKey = 27;
 constexpr std::string_view displayErrorType = "ERROR_DISPLAY_SURFACE";
 constexpr std::string_view fatalDisplayErrorType = "ERROR_DISPLAY_FATAL";
 /// One phone's driver mis-draws large batches.
@@ -130,7 +129,7 @@ void Main::onKeyDown(KeyEvent& event) {
         return;
     }
     const bool handled = root->handleKeyDown(event);
-    if (handled && (event.keyCode == backKey || event.keyCode == escapeKey)) {
+    if (handled && (event.keyCode == KeyCode::back || event.keyCode == KeyCode::escape)) {
         event.preventDefault();
     }
 }

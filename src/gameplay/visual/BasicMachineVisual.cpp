@@ -68,11 +68,7 @@ void BasicMachineVisual::stopAnimId(int id) {
 
 ImageModifier& BasicMachineVisual::createImageModifier(const std::shared_ptr<DisplayObject>& object, double cycleLength,
                                                        bool relative) {
-    auto modifier = std::make_unique<ImageModifier>();
-    modifier->isRelative = relative;
-    modifier->registerDob(object, cycleLength);
-    imageModifiers.push_back(std::move(modifier));
-    return *imageModifiers.back();
+    return ImageModifier::addTo(imageModifiers, object, cycleLength, relative);
 }
 
 } // namespace tally

@@ -37,11 +37,7 @@ void SimplePooledEffect::back2Pool() {
 
 ImageModifier& SimplePooledEffect::createImageModifier(const std::shared_ptr<DisplayObject>& object, double cycleLength,
                                                        bool relative) {
-    auto modifier = std::make_unique<ImageModifier>();
-    modifier->isRelative = relative;
-    modifier->registerDob(object, cycleLength);
-    imageModifiers.push_back(std::move(modifier));
-    return *imageModifiers.back();
+    return ImageModifier::addTo(imageModifiers, object, cycleLength, relative);
 }
 
 } // namespace tally

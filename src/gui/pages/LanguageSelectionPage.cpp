@@ -10,6 +10,7 @@
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
+#include "gui/pages/PageParts.h"
 #include "gui/text/MultilangTextField.h"
 #include "platform/device/Device.h"
 #include "platform/device/Input.h"
@@ -27,8 +28,6 @@ constexpr double buttonWidth = 300;
 constexpr double gridTop = 100;
 constexpr double rowHeight = 100;
 constexpr double panelAlpha = 0.8;
-constexpr int backKey = 16777238;
-constexpr int escapeKey = 27;
 constexpr std::int32_t smallestVertexLimit = 20;
 constexpr std::int32_t largestVertexLimit = 65535;
 
@@ -213,14 +212,7 @@ void LanguageSelectionPage::changeVertexLimit(std::int32_t direction) {
 }
 
 bool LanguageSelectionPage::handleKeyboardEvent(const KeyEvent& e) {
-    if (!isVisible() || !closeButton->isVisible()) {
-        return false;
-    }
-    if (e.keyCode == backKey || e.keyCode == escapeKey) {
-        hide(true);
-        return true;
-    }
-    return false;
+    return PageParts::closeOnBackKey(*this, *closeButton, e, true);
 }
 
 } // namespace tally

@@ -10,6 +10,15 @@
 
 namespace tally {
 
+ImageModifier& ImageModifier::addTo(std::vector<std::unique_ptr<ImageModifier>>& list,
+                                    const std::shared_ptr<DisplayObject>& object, double cycleLength, bool relative) {
+    auto modifier = std::make_unique<ImageModifier>();
+    modifier->isRelative = relative;
+    modifier->registerDob(object, cycleLength);
+    list.push_back(std::move(modifier));
+    return *list.back();
+}
+
 void ImageModifier::registerDob(const std::shared_ptr<DisplayObject>& dob, double phTot) {
     object = dob;
     phiCycleLength = phTot;

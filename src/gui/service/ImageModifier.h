@@ -27,6 +27,11 @@ public:
     /// The last step ended at least one cycle.
     bool hasCycleCompleted = false;
 
+    /// A new modifier of the object, attached as registerDob attaches it, kept by the owner's list; the reference
+    /// holds while the list keeps it.
+    static ImageModifier& addTo(std::vector<std::unique_ptr<ImageModifier>>& list,
+                                const std::shared_ptr<DisplayObject>& object, double cycleLength, bool relative);
+
     /// Attaches the object and appends end frames at moments 0 and 1: copies of the object as it stands now, or
     /// neutral offsets in relative mode.
     void registerDob(const std::shared_ptr<DisplayObject>& dob, double phTot);

@@ -12,6 +12,7 @@
 #include "globals/controllers/CurrenciesController.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
+#include "gui/pages/PageParts.h"
 #include "gui/text/MultilangTextField.h"
 #include "platform/Numbers.h"
 #include "platform/device/Device.h"
@@ -21,8 +22,6 @@
 namespace tally {
 namespace {
 
-constexpr int backKey = 16777238;
-constexpr int escapeKey = 27;
 constexpr double panelAlpha = 0.8;
 constexpr double pageTop = 50;
 constexpr double narrowerThanColumn = 140;
@@ -165,11 +164,7 @@ void HintsScreen::onHintFriendsBtnClick() {
 }
 
 bool HintsScreen::handleKeyboardEvent(const KeyEvent& e) {
-    if (!isVisible() || !closeBtn->isVisible() || (e.keyCode != backKey && e.keyCode != escapeKey)) {
-        return false;
-    }
-    hide();
-    return true;
+    return PageParts::closeOnBackKey(*this, *closeBtn, e, false);
 }
 
 } // namespace tally

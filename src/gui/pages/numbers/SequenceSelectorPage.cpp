@@ -10,6 +10,7 @@
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
 #include "gui/pages/LanguageSelectionPage.h"
+#include "gui/pages/PageParts.h"
 #include "gui/pages/numbers/SequenceInformer.h"
 #include "gui/pages/numbers/TaskLanguageSelectPage.h"
 #include "gui/text/MultilangTextField.h"
@@ -21,8 +22,6 @@
 namespace tally {
 namespace {
 
-constexpr int backKey = 16777238;
-constexpr int escapeKey = 27;
 constexpr double panelAlpha = 0.8;
 constexpr double pageTop = 50;
 constexpr double languageButtonInset = 45;
@@ -209,11 +208,7 @@ void SequenceSelectorPage::closeBtnHandler() {
 }
 
 bool SequenceSelectorPage::handleKeyboardEvent(const KeyEvent& e) {
-    if (!isVisible() || !closeBtn->isVisible() || (e.keyCode != backKey && e.keyCode != escapeKey)) {
-        return false;
-    }
-    closeBtnHandler();
-    return true;
+    return PageParts::closeOnBackKey(*this, *closeBtn, e, false);
 }
 
 } // namespace tally
