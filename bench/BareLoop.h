@@ -15,7 +15,7 @@ namespace tally::bench {
 class BareLoop {
 public:
     /// A software renderer of that size with each call's atlas uploaded once.
-    BareLoop(int width, int height, std::vector<DrawCall> calls);
+    BareLoop(int width, int height, std::vector<DrawCall> recorded);
     ~BareLoop();
     BareLoop(const BareLoop&) = delete;
     BareLoop& operator=(const BareLoop&) = delete;

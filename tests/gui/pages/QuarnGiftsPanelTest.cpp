@@ -28,6 +28,7 @@
 #include "support/GameDriver.h"
 #include "support/TestWorld.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -410,7 +411,7 @@ TEST(GiftsPanel, EveryCardFitsItsPlateOnEveryScreenAndInEveryLanguage) {
                 Translator::translator->changeLanguage(language);
                 const auto& panel = openPanel(game, *world);
                 game.advance(600);
-                const std::string picture = "gifts-" + device + "-" + shape + "-" + language;
+                const std::string picture = fmt::format("gifts-{}-{}-{}", device, shape, language);
                 SCOPED_TRACE(picture);
                 const auto& stage = game.device().display().stage();
                 const auto& sizes = game.main().sizeManager;
@@ -423,11 +424,12 @@ TEST(GiftsPanel, EveryCardFitsItsPlateOnEveryScreenAndInEveryLanguage) {
                     const auto& parts = dynamic_cast<const DisplayContainer&>(*card).allChildren();
                     const auto plate = parts.front()->bounds(&stage);
                     EXPECT_TRUE(holds(background, plate));
-                    for (const auto& part : parts) {
-                        if (part->isVisible() && (dynamic_cast<const MultilangTextField*>(part.get()) != nullptr ||
-                                                  dynamic_cast<const ShadowedTextField*>(part.get()) != nullptr ||
-                                                  dynamic_cast<const BasicButton*>(part.get()) != nullptr)) {
-                            EXPECT_TRUE(holds(plate, part->bounds(&stage))) << typeid(*part).name();
+                    for (const auto& held : parts) {
+                        const DisplayObject& part = *held;
+                        if (part.isVisible() && (dynamic_cast<const MultilangTextField*>(&part) != nullptr ||
+                                                 dynamic_cast<const ShadowedTextField*>(&part) != nullptr ||
+                                                 dynamic_cast<const BasicButton*>(&part) != nullptr)) {
+                            EXPECT_TRUE(holds(plate, part.bounds(&stage))) << typeid(part).name();
                         }
                     }
                 }
