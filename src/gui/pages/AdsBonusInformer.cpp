@@ -19,12 +19,6 @@
 namespace tally {
 namespace {
 
-constexpr double captionY = -18;
-/// One size for every card's caption, long Ukrainian ones included.
-constexpr double captionScale = 0.8;
-constexpr double descriptionY = 24;
-constexpr double textWidth = 380;
-constexpr double descriptionScale = 0.7;
 constexpr int descriptionLines = 2;
 constexpr double offersX = 110;
 constexpr double offersY = 142;
@@ -68,23 +62,8 @@ std::shared_ptr<OfferButton> offer(AdsBonusInformer& card, std::int32_t number, 
 AdsBonusInformer::AdsBonusInformer(ArtifactsHolder& panel)
     : isAdsNeeded4Bonus(Main::self == nullptr || !Main::self->isPC()), myPanel(panel) {
     addChild(std::make_shared<GiftCardPlate>());
-    captionTx =
-        ShadowedTextField::create("TXID_CAP_HOURLYBONUS", {.field = {.y = static_cast<int>(captionY),
-                                                                     .maxWidth = static_cast<int>(textWidth),
-                                                                     .maxLines = 1,
-                                                                     .fontScale = captionScale,
-                                                                     .tint = 0xFFFFFF,
-                                                                     .wrapMode = WrapMode::scale,
-                                                                     .needsImmediateChangeOnLangChange = true}});
-    addChild(captionTx);
-    descTx = MultilangTextField::create("", {.y = static_cast<int>(descriptionY),
-                                             .maxWidth = static_cast<int>(textWidth),
-                                             .maxLines = descriptionLines,
-                                             .fontScale = descriptionScale,
-                                             .tint = 0xFFFFFF,
-                                             .wrapMode = WrapMode::scale,
-                                             .needsImmediateChangeOnLangChange = true});
-    addChild(descTx);
+    captionTx = GiftCardPlate::addCaption(*this, "TXID_CAP_HOURLYBONUS");
+    descTx = GiftCardPlate::addDescription(*this, descriptionLines);
     label1 = label(*this, -offersX);
     label2 = label(*this, offersX);
     offer1 = offer(*this, 1, -offersX);

@@ -21,12 +21,6 @@
 namespace tally {
 namespace {
 
-constexpr double captionY = -18;
-/// One size for every card's caption, long Ukrainian ones included.
-constexpr double captionScale = 0.8;
-constexpr double descriptionY = 24;
-constexpr double textWidth = 380;
-constexpr double descriptionScale = 0.7;
 constexpr double iconX = -130;
 constexpr double iconY = 120;
 /// A large icon is shrunk to this square so that it leaves the texts their room.
@@ -63,22 +57,8 @@ std::shared_ptr<MultilangTextField> stateText(DisplayContainer& card, double y, 
 ArtifactInformer::ArtifactInformer(ArtifactsHolder& panel) : myPanel(panel) {
     addChild(std::make_shared<GiftCardPlate>());
     iconIm = Routines::buildImageFromTexture(nullptr, this, iconX, iconY);
-    captionTx = ShadowedTextField::create("", {.field = {.y = static_cast<int>(captionY),
-                                                         .maxWidth = static_cast<int>(textWidth),
-                                                         .maxLines = 1,
-                                                         .fontScale = captionScale,
-                                                         .tint = white,
-                                                         .wrapMode = WrapMode::scale,
-                                                         .needsImmediateChangeOnLangChange = true}});
-    addChild(captionTx);
-    descTx = MultilangTextField::create("", {.y = static_cast<int>(descriptionY),
-                                             .maxWidth = static_cast<int>(textWidth),
-                                             .maxLines = 1,
-                                             .fontScale = descriptionScale,
-                                             .tint = white,
-                                             .wrapMode = WrapMode::scale,
-                                             .needsImmediateChangeOnLangChange = true});
-    addChild(descTx);
+    captionTx = GiftCardPlate::addCaption(*this, "");
+    descTx = GiftCardPlate::addDescription(*this, 1);
     ownedTx = stateText(*this, ownedY, ownedWidth, white);
     priceTx = stateText(*this, priceY, priceWidth, priceGreen);
     buyBtn = std::make_shared<SmallButton>(0);

@@ -21,12 +21,6 @@
 namespace tally {
 namespace {
 
-constexpr double captionY = -18;
-/// One size for every card's caption, long Ukrainian ones included.
-constexpr double captionScale = 0.8;
-constexpr double descriptionY = 24;
-constexpr double textWidth = 380;
-constexpr double descriptionScale = 0.7;
 constexpr double presentY = 100;
 constexpr double presentAlpha = 0.5;
 constexpr double buttonsY = 170;
@@ -38,22 +32,8 @@ DailyGiftInformer::DailyGiftInformer(ArtifactsHolder& panel) : myPanel(panel) {
     addChild(std::make_shared<GiftCardPlate>());
     presentIm = Routines::buildImageFromTexture(Assets::texture("TEX_PRESENTBOXIMAGE"), this, 0, presentY);
     presentIm->setAlpha(presentAlpha);
-    captionTx = ShadowedTextField::create("TXID_CAP_DAILYBONUS", {.field = {.y = static_cast<int>(captionY),
-                                                                            .maxWidth = static_cast<int>(textWidth),
-                                                                            .maxLines = 1,
-                                                                            .fontScale = captionScale,
-                                                                            .tint = 0xFFFFFF,
-                                                                            .wrapMode = WrapMode::scale,
-                                                                            .needsImmediateChangeOnLangChange = true}});
-    addChild(captionTx);
-    descTx = MultilangTextField::create("", {.y = static_cast<int>(descriptionY),
-                                             .maxWidth = static_cast<int>(textWidth),
-                                             .maxLines = 2,
-                                             .fontScale = descriptionScale,
-                                             .tint = 0xFFFFFF,
-                                             .wrapMode = WrapMode::scale,
-                                             .needsImmediateChangeOnLangChange = true});
-    addChild(descTx);
+    captionTx = GiftCardPlate::addCaption(*this, "TXID_CAP_DAILYBONUS");
+    descTx = GiftCardPlate::addDescription(*this, 2);
     getBtn = Routines::buildBitBtn(
         "TXID_ANS_GET", -1, this,
         PageParts::onPage<DailyGiftInformer>([](DailyGiftInformer& card, BasicButton&) { card.onGetPress(); }), 0,

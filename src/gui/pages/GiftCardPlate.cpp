@@ -3,6 +3,8 @@
 
 #include "Assets.h"
 #include "Routines.h"
+#include "gui/text/MultilangTextField.h"
+#include "gui/text/ShadowedTextField.h"
 #include "platform/display/Image.h"
 
 namespace tally {
@@ -13,6 +15,12 @@ constexpr double plateAlpha = 0.8;
 constexpr std::uint32_t plateTint = 0x34467A;
 /// The corner art's size: the plate's corner radius.
 constexpr double cornerSize = 24;
+constexpr double captionY = -18;
+/// One size for every card's caption, long Ukrainian ones included.
+constexpr double captionScale = 0.8;
+constexpr double descriptionY = 24;
+constexpr double textWidth = 380;
+constexpr double descriptionScale = 0.7;
 
 void addRect(DisplayContainer& plate, double left, double topEdge, double width, double height) {
     auto piece = Routines::buildImageFromTexture(Assets::texture("TEX_TMP_WHITESQUARE"), &plate, left, topEdge,
@@ -42,6 +50,30 @@ GiftCardPlate::GiftCardPlate() {
         corner->setScaleY(scaleY);
         corner->setColor(plateTint);
     }
+}
+
+std::shared_ptr<ShadowedTextField> GiftCardPlate::addCaption(DisplayContainer& card, std::string_view text) {
+    auto caption = ShadowedTextField::create(text, {.field = {.y = static_cast<int>(captionY),
+                                                              .maxWidth = static_cast<int>(textWidth),
+                                                              .maxLines = 1,
+                                                              .fontScale = captionScale,
+                                                              .tint = 0xFFFFFF,
+                                                              .wrapMode = WrapMode::scale,
+                                                              .needsImmediateChangeOnLangChange = true}});
+    card.addChild(caption);
+    return caption;
+}
+
+std::shared_ptr<MultilangTextField> GiftCardPlate::addDescription(DisplayContainer& card, int maxLines) {
+    auto description = MultilangTextField::create("", {.y = static_cast<int>(descriptionY),
+                                                       .maxWidth = static_cast<int>(textWidth),
+                                                       .maxLines = maxLines,
+                                                       .fontScale = descriptionScale,
+                                                       .tint = 0xFFFFFF,
+                                                       .wrapMode = WrapMode::scale,
+                                                       .needsImmediateChangeOnLangChange = true});
+    card.addChild(description);
+    return description;
 }
 
 } // namespace tally
