@@ -58,6 +58,12 @@ bool closeOnBackKey(InterfacePage& page, const SmallButton& closeButton, const K
     return true;
 }
 
+void openOverOpenPages(const PageClass& cls, std::weak_ptr<World> world) {
+    PageParams params;
+    params.world = std::move(world);
+    MainHUD::hud->showPageOfClass(cls, std::move(params), MainHUD::pushHidden);
+}
+
 std::shared_ptr<BitBtn> addTextButton(InterfacePage& page, std::string_view caption, double width,
                                       std::function<void(BasicButton&)> onUp) {
     auto button = Routines::buildBitBtn(caption, -1, &page, std::move(onUp));

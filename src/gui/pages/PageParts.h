@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gui/buttons/BasicButton.h"
+#include "gui/pages/PageParams.h"
 
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@ namespace tally {
 
 class BitBtn;
 class InterfacePage;
+class World;
 class NinePartsBgd;
 class SmallButton;
 struct KeyEvent;
@@ -38,6 +40,10 @@ std::shared_ptr<SmallButton> addCloseButton(InterfacePage& page);
 /// Back and Escape close a visible page while its close button shows; sub-pages then reopen the page under
 /// them. Whether the key was taken.
 bool closeOnBackKey(InterfacePage& page, const SmallButton& closeButton, const KeyEvent& e, bool showPrevious);
+
+/// Opens a page over the open ones, which go on the back stack so that its Back and Escape return to them; the
+/// world, when there is one, goes to the page.
+void openOverOpenPages(const PageClass& cls, std::weak_ptr<World> world = {});
 
 /// A caption-only text button of this width, added to the page.
 std::shared_ptr<BitBtn> addTextButton(InterfacePage& page, std::string_view caption, double width,

@@ -61,17 +61,20 @@ QuarnMenuPanel::QuarnMenuPanel() {
     const auto wide = [this](std::string_view caption, auto action) {
         return PageParts::addTextButton(*this, caption, wideButtonWidth, whileAlive(std::move(action)));
     };
+    // Pages for the world open over the menu, so that their Back brings the menu again.
+    const auto withWorld = [this](PageClass cls) {
+        return [this, cls = std::move(cls)](BasicButton&) { PageParts::openOverOpenPages(cls, myWorld); };
+    };
     dailyBonusBtn = wide("TXID_CAP_DAILYBONUS", [](BasicButton&) {});
     dailyBonusBtn->setMaxCaptionLines(1);
-    newsBtn = wide("TXID_CAP_NEWS", [this](BasicButton&) { openOverMenu(PageClass::of<NewsPage>(), true); });
+    newsBtn = wide("TXID_CAP_NEWS", withWorld(PageClass::of<NewsPage>()));
     restartBtn = wide("TXID_CAP_RESTART", [this](BasicButton&) { requestRestart(); });
     if (Main::self->config.platform != "Apple") {
-        codeBtn =
-            wide("TXID_CAP_ENTERCODE", [this](BasicButton&) { openOverMenu(PageClass::of<CodeEnterPage>(), true); });
+        codeBtn = wide("TXID_CAP_ENTERCODE", withWorld(PageClass::of<CodeEnterPage>()));
     }
-    backupsBtn = wide("TXID_CAP_BACKUPS", [this](BasicButton&) { openOverMenu(PageClass::of<BackupsPage>(), true); });
+    backupsBtn = wide("TXID_CAP_BACKUPS", withWorld(PageClass::of<BackupsPage>()));
     skinBtn = wide("TXID_CAP_SWITCHSKIN", [this](BasicButton&) { switchSkin(); });
-    mapBtn = wide("TXID_CAP_TOWERSMAP", [this](BasicButton&) { openOverMenu(PageClass::of<MapPage>(), true); });
+    mapBtn = wide("TXID_CAP_TOWERSMAP", withWorld(PageClass::of<MapPage>()));
     creditsBtn = PageParts::addTextButton(*this, "TXID_CAP_CREDITS", rowButtonWidth, [](BasicButton&) {
         if (auto* performer = commands()) {
             performer->showCreditsMessage();
@@ -89,7 +92,7 @@ QuarnMenuPanel::QuarnMenuPanel() {
     screenshotBtn = PageParts::addSmallButton(*this, "photo", whileAlive([this](BasicButton&) { postScreenshot(); }));
     windowModes = PageParts::addWindowModeButtons(*this);
     langBtn = PageParts::addSmallButton(*this, "langselect", whileAlive([this](BasicButton&) {
-        openOverMenu(PageClass::of<LanguageSelectionPage>(), false);
+        PageParts::openOverOpenPages(PageClass::of<LanguageSelectionPage>());
     }));
     soundBtn = PageParts::addSoundButton(*this);
     if (Main::self->isMobile()) {
@@ -139,14 +142,6 @@ void QuarnMenuPanel::alignOnScreen() {
 
 bool QuarnMenuPanel::handleKeyboardEvent(const KeyEvent& e) {
     return PageParts::closeOnBackKey(*this, *closeBtn, e, false);
-}
-
-void QuarnMenuPanel::openOverMenu(const PageClass& cls, bool withWorld) {
-    PageParams params;
-    if (withWorld) {
-        params.world = myWorld;
-    }
-    MainHUD::hud->showPageOfClass(cls, std::move(params), MainHUD::pushHidden);
 }
 
 void QuarnMenuPanel::requestRestart() {

@@ -42,8 +42,6 @@ protected:
     void initParamsFromObject(const PageParams& paramsOb) override;
 
 private:
-    /// Opens a page over the menu, which goes on the back stack so that the page's Back returns to it.
-    void openOverMenu(const PageClass& cls, bool withWorld);
     void requestRestart();
     void switchSkin();
     void postScreenshot();

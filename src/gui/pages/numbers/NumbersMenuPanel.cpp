@@ -53,7 +53,7 @@ NumbersMenuPanel::NumbersMenuPanel() {
     addChild(cap);
 
     newsBtn = PageParts::addTextButton(*this, "TXID_CAP_NEWS", wideButtonWidth, onMenu([](NumbersMenuPanel& menu) {
-        menu.openSubPage(PageClass::of<NewsPage>(), true);
+        PageParts::openOverOpenPages(PageClass::of<NewsPage>(), menu.world());
     }));
     levelsBtn = PageParts::addTextButton(*this, "TXID_CAP_LEVELS", wideButtonWidth,
                                          onMenu([](NumbersMenuPanel& menu) { menu.showLevels(); }));
@@ -67,9 +67,9 @@ NumbersMenuPanel::NumbersMenuPanel() {
             performer->openLinkByCode("moreGames");
         }
     });
-    langBtn = PageParts::addSmallButton(*this, "langselect", onMenu([](NumbersMenuPanel& menu) {
-        menu.openSubPage(PageClass::of<LanguageSelectionPage>(), false);
-    }));
+    langBtn = PageParts::addSmallButton(*this, "langselect", [](BasicButton&) {
+        PageParts::openOverOpenPages(PageClass::of<LanguageSelectionPage>());
+    });
     if (Main::self->isMobile()) {
         gdprBtn = PageParts::addSmallButton(*this, "gdpr", [](BasicButton&) { PageParts::withdrawDataConsent(); });
     }
@@ -77,9 +77,10 @@ NumbersMenuPanel::NumbersMenuPanel() {
     screenshotBtn =
         PageParts::addSmallButton(*this, "photo", onMenu([](NumbersMenuPanel& menu) { menu.postScreenshot(); }));
     if (!isApple()) {
-        codeBtn = PageParts::addTextButton(
-            *this, "TXID_CAP_ENTERCODE", wideButtonWidth,
-            onMenu([](NumbersMenuPanel& menu) { menu.openSubPage(PageClass::of<CodeEnterPage>(), true); }));
+        codeBtn =
+            PageParts::addTextButton(*this, "TXID_CAP_ENTERCODE", wideButtonWidth, onMenu([](NumbersMenuPanel& menu) {
+                PageParts::openOverOpenPages(PageClass::of<CodeEnterPage>(), menu.world());
+            }));
     }
     windowModes = PageParts::addWindowModeButtons(*this);
     exitDosButton = PageParts::addTextButton(*this, "TXID_CAP_EXIT", rowButtonWidth,
@@ -138,14 +139,6 @@ bool NumbersMenuPanel::handleKeyboardEvent(const KeyEvent& e) {
         return true;
     }
     return PageParts::closeOnBackKey(*this, *closeBtn, e, false);
-}
-
-void NumbersMenuPanel::openSubPage(const PageClass& cls, bool withWorld) {
-    PageParams params;
-    if (withWorld) {
-        params.world = myWorld;
-    }
-    MainHUD::hud->showPageOfClass(cls, std::move(params), MainHUD::pushHidden);
 }
 
 void NumbersMenuPanel::showLevels() {

@@ -32,12 +32,12 @@ public:
     [[nodiscard]] const SmallButton& fullScreenButton() const { return *windowModes.fullScreen; }
     [[nodiscard]] const SmallButton& windowButton() const { return *windowModes.window; }
     [[nodiscard]] const NinePartsBgd& background() const { return *bgd; }
+    [[nodiscard]] const std::weak_ptr<World>& world() const { return myWorld; }
 
 protected:
     void initParamsFromObject(const PageParams& paramsOb) override;
 
 private:
-    void openSubPage(const PageClass& cls, bool withWorld);
     void showLevels();
     void postScreenshot();
 
