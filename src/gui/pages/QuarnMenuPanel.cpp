@@ -16,6 +16,7 @@
 #include "gui/pages/LanguageSelectionPage.h"
 #include "gui/pages/MapPage.h"
 #include "gui/pages/NewsPage.h"
+#include "gui/pages/QuarnGiftsPanel.h"
 #include "gui/text/MultilangTextField.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ QuarnMenuPanel::QuarnMenuPanel() {
     const auto withWorld = [this](PageClass cls) {
         return [this, cls = std::move(cls)](BasicButton&) { PageParts::openOverOpenPages(cls, myWorld); };
     };
-    dailyBonusBtn = wide("TXID_CAP_DAILYBONUS", [](BasicButton&) {});
+    dailyBonusBtn = wide("TXID_CAP_DAILYBONUS", withWorld(PageClass::of<QuarnGiftsPanel>()));
     dailyBonusBtn->setMaxCaptionLines(1);
     newsBtn = wide("TXID_CAP_NEWS", withWorld(PageClass::of<NewsPage>()));
     restartBtn = wide("TXID_CAP_RESTART", [this](BasicButton&) { requestRestart(); });

@@ -16,6 +16,7 @@
 #include "gui/pages/LanguageSelectionPage.h"
 #include "gui/pages/MapPage.h"
 #include "gui/pages/NewsPage.h"
+#include "gui/pages/QuarnGiftsPanel.h"
 #include "gui/pages/WorldOnMapInformer.h"
 #include "gui/pages/numbers/NumbersMenuPanel.h"
 #include "platform/device/Input.h"
@@ -187,6 +188,7 @@ TEST(QuarnMenu, PagesOpenedFromItGoBackToItWithItsWorld) {
         bool getsTheWorld;
     };
     const std::vector<Case> cases{
+        {"TXID_CAP_DAILYBONUS", PageClass::of<QuarnGiftsPanel>(), true},
         {"TXID_CAP_NEWS", PageClass::of<NewsPage>(), true},
         {"TXID_CAP_ENTERCODE", PageClass::of<CodeEnterPage>(), true},
         {"TXID_CAP_BACKUPS", PageClass::of<BackupsPage>(), true},
@@ -395,8 +397,9 @@ TEST(QuarnMenu, APressQueuedOnADroppedMenuDoesNothing) {
     game.advance(500);
     EXPECT_EQ(NewGameScreen::screen->currentWorld, world);
     EXPECT_EQ(world->restartRequests, 0);
-    for (const auto& cls : {PageClass::of<NewsPage>(), PageClass::of<CodeEnterPage>(), PageClass::of<BackupsPage>(),
-                            PageClass::of<MapPage>(), PageClass::of<LanguageSelectionPage>()}) {
+    for (const auto& cls :
+         {PageClass::of<QuarnGiftsPanel>(), PageClass::of<NewsPage>(), PageClass::of<CodeEnterPage>(),
+          PageClass::of<BackupsPage>(), PageClass::of<MapPage>(), PageClass::of<LanguageSelectionPage>()}) {
         EXPECT_FALSE(MainHUD::hud->getPageOfClass(cls)) << cls.name;
     }
 }
