@@ -47,9 +47,10 @@ TEST_F(OffscreenVideo, RunsPacedFramesUntilAQuitAndLetsTheGameSaveOnTheWayOut) {
     bool savedOnTheWayOut = false;
     const auto counting = device->display().onFrame([&](double) { ++frames; });
     const auto saving = device->onDeactivate([&] { savedOnTheWayOut = loop.quitRequested(); });
+    // Read the clock before the timer starts: read after, a millisecond may have passed on the timer's count.
+    const Milliseconds started = clock.now();
     Timer quit(loop, 250, Timer::Mode::once, [&] { loop.requestQuit(); });
     quit.start();
-    const Milliseconds started = clock.now();
     const std::clock_t cpuStarted = std::clock();
     device->run();
     const double cpuSeconds = static_cast<double>(std::clock() - cpuStarted) / CLOCKS_PER_SEC;
