@@ -324,7 +324,7 @@ std::string packedSaveText(const SaveArray& ar, Damage damage) {
 
 /// The save record damaged as any JSON input, but for a version and world that still pass their checks.
 std::string damagedRecord(const std::string& record, Damage damage) {
-    const std::string text = damaged(record, damage, true);
+    std::string text = damaged(record, damage, true);
     if (damage != Damage::swapTypes && damage != Damage::hugeCounts) {
         return text;
     }

@@ -38,7 +38,7 @@ std::string contentOf(const std::filesystem::path& folder) {
     }
     std::string content;
     for (const auto& [name, bytes] : files) {
-        content += name + '\0' + std::to_string(bytes.size()) + '\0' + bytes;
+        content.append(name).append(1, '\0').append(std::to_string(bytes.size())).append(1, '\0').append(bytes);
     }
     return content;
 }

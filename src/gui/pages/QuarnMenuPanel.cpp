@@ -92,7 +92,7 @@ QuarnMenuPanel::QuarnMenuPanel() {
 
     screenshotBtn = PageParts::addSmallButton(*this, "photo", whileAlive([this](BasicButton&) { postScreenshot(); }));
     windowModes = PageParts::addWindowModeButtons(*this);
-    langBtn = PageParts::addSmallButton(*this, "langselect", whileAlive([this](BasicButton&) {
+    langBtn = PageParts::addSmallButton(*this, "langselect", whileAlive([](BasicButton&) {
         PageParts::openOverOpenPages(PageClass::of<LanguageSelectionPage>());
     }));
     soundBtn = PageParts::addSoundButton(*this);
