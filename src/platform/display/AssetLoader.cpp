@@ -186,7 +186,7 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
             fail("atlas " + where + " must name a picture in its own folder");
             return;
         }
-        const ReadResult pictureRead = files.readData(folder + "/" + image->get<std::string>());
+        ReadResult pictureRead = files.readData(folder + "/" + image->get<std::string>());
         auto pixels = pictureRead.ok() ? decoder.decode(pictureRead.bytes) : std::nullopt;
         if (!pixels) {
             fail("atlas " + where + ": its picture cannot be read");
@@ -201,7 +201,12 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
         const double pictureWidth = pixels->width();
         const double pictureHeight = pixels->height();
         removeAtlas(name);
-        auto atlas = std::make_shared<const Atlas>(name, std::move(*pixels), density);
+        // The file's bytes stay, a fraction of the decoded size, so that the atlas can let go of its pixels
+        // once the device holds them.
+        auto source = [bytes = std::make_shared<const std::string>(std::move(pictureRead.bytes)), &decoder = decoder] {
+            return decoder.decode(*bytes);
+        };
+        auto atlas = std::make_shared<const Atlas>(name, std::move(*pixels), density, std::move(source));
         atlases[name] = atlas;
 
         const auto frames = list->find("frames");

@@ -4,36 +4,57 @@
 #include "platform/display/Bitmap.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tally {
 
-/// Immutable once made. The renderer uploads it when it is first drawn and forgets the upload when the
-/// last texture cut from it is gone.
+/// Its name, size and density never change. The renderer uploads it when it is first drawn and forgets the
+/// upload when the last texture cut from it is gone.
+///
+/// Once uploaded, the device holds the picture, and an atlas that can make its pixels again lets go of its
+/// own: the art would otherwise take its memory twice over. They are made again only when a device needs
+/// another upload (a smaller copy, a new renderer, a reset).
 class Atlas {
 public:
     /// Smaller copies kept beside the picture: level 1 is half its size, level 2 a quarter.
     static constexpr int smallestLevel = 2;
 
+    /// Makes the full-size picture again, such as by decoding its file once more; none when it cannot. It
+    /// is called only while the atlas is being drawn, so what it refers to must outlive the drawing.
+    using Source = std::function<std::optional<Bitmap>()>;
+
     /// `density` is pixels per game unit. The picture is padded to sides that the smallest copy divides.
-    Atlas(std::string name, Bitmap pixels, double density);
+    /// Without a source, the pixels are kept for the atlas's whole life.
+    Atlas(std::string name, Bitmap pixels, double density, Source source = {});
 
     [[nodiscard]] const std::string& name() const { return atlasName; }
     [[nodiscard]] double density() const { return pixelsPerUnit; }
     /// Never the same for two atlases of one run, even when one takes the other's name.
     [[nodiscard]] std::uint64_t id() const { return uniqueId; }
-    [[nodiscard]] const Bitmap& pixels() const { return image; }
+    /// The sides of the padded picture, which texture coordinates run across.
+    [[nodiscard]] int width() const { return pixelWidth; }
+    [[nodiscard]] int height() const { return pixelHeight; }
     /// The picture at level 0, or a copy halved `level` times, made on first use: small text drawn from
-    /// a copy near its size on screen stays smooth where the full picture would shimmer.
+    /// a copy near its size on screen stays smooth where the full picture would shimmer. Empty when the
+    /// pixels were let go of and the source could not make the same picture again.
     [[nodiscard]] const Bitmap& pixelsAtLevel(int level) const;
+    /// Lets go of the pixels of every level, when the source can make them again.
+    void releasePixels() const;
 
 private:
+    [[nodiscard]] const Bitmap& fullPicture() const;
+
     std::string atlasName;
-    Bitmap image;
     double pixelsPerUnit;
     std::uint64_t uniqueId;
-    mutable std::unique_ptr<Bitmap> smallerImages[smallestLevel];
+    Source source;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    /// Level 0 first; an empty bitmap is a level not made yet, or let go of.
+    mutable Bitmap levels[smallestLevel + 1];
 };
 
 } // namespace tally

@@ -162,8 +162,8 @@ void Renderer::addQuad(const std::shared_ptr<const Atlas>& atlas, int level, con
         quad.bounds = {std::min(quad.bounds.left, p.x), std::min(quad.bounds.top, p.y),
                        std::max(quad.bounds.right, p.x), std::max(quad.bounds.bottom, p.y)};
     }
-    const double atlasWidth = atlas->pixels().width();
-    const double atlasHeight = atlas->pixels().height();
+    const double atlasWidth = atlas->width();
+    const double atlasHeight = atlas->height();
     const auto opacity = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
     const auto corner = [&](const Point& at, double texelX, double texelY) {
         return Vertex{static_cast<float>(at.x),

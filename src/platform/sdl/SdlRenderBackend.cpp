@@ -3,6 +3,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -36,6 +40,9 @@ struct SdlRenderBackend::Resources {
         std::weak_ptr<const Atlas> atlas;
         TextureHandle levels[Atlas::smallestLevel + 1];
         bool failed = false;
+        /// Uploaded since the last present; its pixels are let go of then, once every size that the
+        /// frame draws has been made from one decoding.
+        bool fresh = false;
     };
 
     // The surface goes after the renderer that draws into it.
@@ -56,8 +63,10 @@ struct SdlRenderBackend::Resources {
         TextureHandle& handle = upload.levels[level];
         if (!handle && !upload.failed) {
             handle = upload_(atlas->pixelsAtLevel(level));
-            upload.failed = !handle;
-            if (!handle) {
+            if (handle) {
+                upload.fresh = true;
+            } else {
+                upload.failed = true;
                 SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "atlas %s not uploaded: %s", atlas->name().c_str(),
                             SDL_GetError());
             }
@@ -74,6 +83,26 @@ struct SdlRenderBackend::Resources {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         return texture;
+    }
+
+    /// The renderer holds its own copy of what was uploaded.
+    void releaseUploadedPixels() {
+        bool released = false;
+        for (auto& [id, upload] : uploads) {
+            if (upload.fresh) {
+                upload.fresh = false;
+                if (const auto atlas = upload.atlas.lock()) {
+                    atlas->releasePixels();
+                    released = true;
+                }
+            }
+        }
+#ifdef __GLIBC__
+        // Pictures of megabytes freed in the middle of the heap would otherwise stay with the process.
+        if (released) {
+            malloc_trim(0);
+        }
+#endif
     }
 };
 
@@ -195,6 +224,7 @@ Bitmap SdlRenderBackend::readPixels() {
 
 void SdlRenderBackend::present() {
     SDL_RenderPresent(resources->renderer.get());
+    resources->releaseUploadedPixels();
     redrawNeeded = false;
 }
 

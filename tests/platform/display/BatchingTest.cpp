@@ -144,8 +144,8 @@ TEST_F(BatchingTest, SmallOnScreenArtSamplesASmallerCopyOfItsAtlas) {
 
     // Padded so that every copy halves exactly.
     const Atlas odd("odd", Bitmap(5, 3), 1.0);
-    EXPECT_EQ(odd.pixels().width(), 8);
-    EXPECT_EQ(odd.pixels().height(), 4);
+    EXPECT_EQ(odd.width(), 8);
+    EXPECT_EQ(odd.height(), 4);
 }
 
 TEST_F(BatchingTest, AStoppedDisplayListNeitherTellsOfFramesNorDraws) {

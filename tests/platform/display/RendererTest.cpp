@@ -193,5 +193,45 @@ TEST_F(DrawingTest, MissingArtAndAnEmptyStageDrawOnlyTheBackground) {
     EXPECT_TRUE(near(at(display.drawToBitmap(), 50, 50), 0x444444FF));
 }
 
+TEST_F(DrawingTest, AnUploadedAtlasLetsGoOfItsPixelsAndMakesThemAgainForTheNextUpload) {
+    int decodings = 0;
+    Bitmap file = makeAtlas()->pixelsAtLevel(0);
+    std::optional<Bitmap> nextDecoding = file;
+    const auto decoded = std::make_shared<const Atlas>("art", file, 1.0, [&] {
+        ++decodings;
+        return nextDecoding;
+    });
+    display.stage().setColor(0x000000);
+    add(cut(decoded, {0, 0, 4, 4}), 10, 10, 5);
+    add(cut(decoded, {4, 0, 4, 4}), 60, 60, 0.5); // small enough for a smaller copy: two uploads a frame
+    const Bitmap first = display.drawToBitmap();
+    EXPECT_TRUE(near(at(first, 20, 20), white));
+    EXPECT_EQ(decodings, 0) << "the pixels it was made with serve the first upload";
+
+    // A reset loses the uploads: the next frame decodes once for both sizes, and draws the same picture.
+    backend->forgetUploads();
+    EXPECT_EQ(display.drawToBitmap(), first);
+    EXPECT_EQ(decodings, 1);
+    EXPECT_EQ(display.drawToBitmap(), first);
+    EXPECT_EQ(decodings, 1) << "what the device holds is drawn without decoding";
+
+    // A file that no longer decodes, or decodes to another size, draws nothing rather than the wrong art.
+    for (std::optional<Bitmap> broken : {std::optional<Bitmap>(), std::optional<Bitmap>(Bitmap(16, 4))}) {
+        nextDecoding = broken;
+        backend->forgetUploads();
+        const Bitmap picture = display.drawToBitmap();
+        EXPECT_TRUE(near(at(picture, 20, 20), 0x000000FF));
+        EXPECT_TRUE(decoded->pixelsAtLevel(1).isEmpty());
+    }
+    nextDecoding = file;
+    backend->forgetUploads();
+    EXPECT_EQ(display.drawToBitmap(), first) << "a decoding that works again brings the art back";
+
+    // Art made in memory has nothing to make it again from, and keeps its pixels.
+    add(square, 80, 10, 1);
+    EXPECT_TRUE(near(at(display.drawToBitmap(), 81, 11), white));
+    EXPECT_EQ(atlas->pixelsAtLevel(0), makeAtlas()->pixelsAtLevel(0));
+}
+
 } // namespace
 } // namespace tally
