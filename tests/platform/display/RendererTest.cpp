@@ -216,7 +216,7 @@ TEST_F(DrawingTest, AnUploadedAtlasLetsGoOfItsPixelsAndMakesThemAgainForTheNextU
     EXPECT_EQ(decodings, 1) << "what the device holds is drawn without decoding";
 
     // A file that no longer decodes, or decodes to another size, draws nothing rather than the wrong art.
-    for (std::optional<Bitmap> broken : {std::optional<Bitmap>(), std::optional<Bitmap>(Bitmap(16, 4))}) {
+    for (const std::optional<Bitmap>& broken : {std::optional<Bitmap>(), std::optional<Bitmap>(Bitmap(16, 4))}) {
         nextDecoding = broken;
         backend->forgetUploads();
         const Bitmap picture = display.drawToBitmap();
