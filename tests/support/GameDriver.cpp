@@ -149,6 +149,25 @@ bool GameDriver::isShown(std::string_view captionOrIcon) {
     return findButton(captionOrIcon) != nullptr;
 }
 
+::testing::AssertionResult GameDriver::showsOnly(const std::vector<std::string>& shown,
+                                                 const std::vector<std::string>& hidden) {
+    std::string wrong;
+    for (const auto& control : shown) {
+        if (!isShown(control)) {
+            wrong += " " + control + " is not shown;";
+        }
+    }
+    for (const auto& control : hidden) {
+        if (isShown(control)) {
+            wrong += " " + control + " is shown;";
+        }
+    }
+    if (wrong.empty()) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << wrong;
+}
+
 Point GameDriver::pixelsOf(Point stagePoint) {
     const auto& display = scriptedDevice->display();
     const auto& viewport = display.viewport();

@@ -10,10 +10,13 @@
 #include "support/ScriptedDevice.h"
 #include "support/ScriptedServices.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tally {
 
@@ -43,6 +46,9 @@ public:
     /// Presses and releases the visible button whose caption is this translation id or whose icon has this code.
     void press(std::string_view captionOrIcon);
     [[nodiscard]] bool isShown(std::string_view captionOrIcon);
+    /// Success when every one of `shown` is on screen and none of `hidden`; a failure names each that is not so.
+    [[nodiscard]] ::testing::AssertionResult showsOnly(const std::vector<std::string>& shown,
+                                                       const std::vector<std::string>& hidden = {});
     void touch(Point pixels);
     void drag(Point from, Point to);
     void key(int keyCode);

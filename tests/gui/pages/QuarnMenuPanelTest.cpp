@@ -122,14 +122,8 @@ TEST(QuarnMenu, ShowsTheControlsOfItsPlatformAndKeepsEveryRowInPlace) {
         SCOPED_TRACE(config.platform);
         GameDriver game(config);
         enterMenu(game);
-        for (const auto& controls : {everywhere, shown}) {
-            for (const auto& control : controls) {
-                EXPECT_TRUE(game.isShown(control)) << control;
-            }
-        }
-        for (const auto& control : missing) {
-            EXPECT_FALSE(game.isShown(control)) << control;
-        }
+        EXPECT_TRUE(game.showsOnly(everywhere));
+        EXPECT_TRUE(game.showsOnly(shown, missing));
         const bool isPC = config.platformGroup == "PC";
         EXPECT_EQ(menu().fullScreenButton().isVisible() || menu().windowButton().isVisible(), isPC);
         EXPECT_EQ(menu().quitButton().isVisible(), isPC);

@@ -78,15 +78,8 @@ TEST(NumbersMenu, ShowsTheControlsOfItsPlatform) {
         GameDriver game(config);
         enterMenu(game);
         ASSERT_TRUE(isOpen<NumbersMenuPanel>());
-        for (const auto& control : everywhere) {
-            EXPECT_TRUE(game.isShown(control)) << control;
-        }
-        for (const auto& control : shown) {
-            EXPECT_TRUE(game.isShown(control)) << control;
-        }
-        for (const auto& control : missing) {
-            EXPECT_FALSE(game.isShown(control)) << control;
-        }
+        EXPECT_TRUE(game.showsOnly(everywhere));
+        EXPECT_TRUE(game.showsOnly(shown, missing));
         const bool isPC = config.platformGroup == "PC";
         EXPECT_EQ(menu().fullScreenButton().isVisible() || menu().windowButton().isVisible(), isPC);
     }
