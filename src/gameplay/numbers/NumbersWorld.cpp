@@ -123,6 +123,8 @@ CurrenciesController* NumbersWorld::currencies() const {
 }
 
 void NumbersWorld::showLevelSelection() {
+    // The save tick may be half a minute away, and the next start of this sequence restores what is stored.
+    storePlacement();
     startState<LevelSelectState>();
     if (MainHUD::hud != nullptr) {
         MainHUD::hud->showPageOfClass<SequenceSelectorPage>({.world = weak_from_this(), .canclose = false});
@@ -134,6 +136,8 @@ void NumbersWorld::initTaskSequence(const std::string& code, const std::string& 
     if (list == myBallanser.allTasks.end() || list->second.empty()) {
         return;
     }
+    // The board is about to be rebuilt; what stood on it must be what a later start of its sequence finds.
+    storePlacement();
     currentSequenceCode = code;
     currentSequenceLangCode = lang;
     currentSequenceFullCode = list->first;
@@ -226,14 +230,19 @@ std::string NumbersWorld::placementName() const {
     return currentSequenceFullCode + "_placement";
 }
 
-int NumbersWorld::save2Ar(SaveArray& ar, int index) {
-    if (!currentSequenceFullCode.empty()) {
-        std::vector<double> placement{static_cast<double>(currentTaskId)};
-        for (const std::int32_t code : myHud.taskScreen->saveTokensPlacement2Array()) {
-            placement.push_back(code);
-        }
-        account().setArrayParamOfName(placementName(), placement);
+void NumbersWorld::storePlacement() {
+    if (currentSequenceFullCode.empty()) {
+        return;
     }
+    std::vector<double> placement{static_cast<double>(currentTaskId)};
+    for (const std::int32_t code : myHud.taskScreen->saveTokensPlacement2Array()) {
+        placement.push_back(code);
+    }
+    account().setArrayParamOfName(placementName(), placement);
+}
+
+int NumbersWorld::save2Ar(SaveArray& ar, int index) {
+    storePlacement();
     return World::save2Ar(ar, index);
 }
 

@@ -66,6 +66,9 @@ private:
     void showCurrentTask();
     void recordTaskCompletion();
     [[nodiscard]] std::string placementName() const;
+    /// Stores the board's placement under the running list, with the task index in front; nothing before the
+    /// first sequence of the run.
+    void storePlacement();
 
     NumbersBallanser& myBallanser;
     NumbersHUD& myHud;

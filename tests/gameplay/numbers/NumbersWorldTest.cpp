@@ -324,6 +324,39 @@ TEST(NumbersWorld, AHalfFilledBoardSurvivesAResizeAndARestart) {
     EXPECT_TRUE(play.isIn<TaskState>());
 }
 
+TEST(NumbersWorld, PlacedLettersComeBackWhenThePlayerReturnsToTheirSequenceBeforeASaveTick) {
+    NumberGame play;
+    play.setProgress("main", 10);
+    // A task whose phrase is longer than the letters placed, so that none of them solves it.
+    play.setProgress("main_en", 4);
+    play.start();
+    const auto chooseSequence = [&play](const std::string& code) {
+        play.game.press("menu");
+        play.game.advance(100);
+        play.game.press("TXID_CAP_LEVELS");
+        play.game.advance(100);
+        play.startTile(code);
+        play.game.advance(300);
+    };
+    play.startTile("main");
+    play.tapLetters(lastAnswerOf(play.world()).substr(0, 3));
+    const auto mainPlacement = play.board().saveTokensPlacement2Array();
+    ASSERT_EQ(mainPlacement.size(), 3U);
+
+    // The same sequence again, then another one and back: none of it waits for the save tick.
+    chooseSequence("main");
+    EXPECT_EQ(play.board().saveTokensPlacement2Array(), mainPlacement);
+    chooseSequence("quest_1");
+    play.tapLetters(lastAnswerOf(play.world()).substr(0, 2));
+    const auto questPlacement = play.board().saveTokensPlacement2Array();
+    ASSERT_EQ(questPlacement.size(), 2U);
+    chooseSequence("main");
+    EXPECT_EQ(play.board().saveTokensPlacement2Array(), mainPlacement);
+    chooseSequence("quest_1");
+    EXPECT_EQ(play.board().saveTokensPlacement2Array(), questPlacement);
+    EXPECT_TRUE(play.isIn<TaskState>());
+}
+
 TEST(NumbersWorld, StoredValuesNamingNothingAreSkipped) {
     NumberGame play;
     play.setProgress("main", 10);
