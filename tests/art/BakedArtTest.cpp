@@ -182,7 +182,7 @@ TEST(BakedArt, GlyphFramesShareTheLineHeight) {
         EXPECT_DOUBLE_EQ(bakedFrames().at(name).height, 45) << name;
     }
     // Text fields advance a blank by the width of frame 0 plus 2.
-    EXPECT_NEAR(bakedFrames().at(names[0]).width, 17, 2);
+    EXPECT_NEAR(bakedFrames().at(names[0]).width, 19, 2);
     // Frame n must show symbol n: a list shifted by one would swap these narrow and wide symbols' widths.
     const auto width = [&](char16_t symbol) {
         return bakedFrames().at(names[static_cast<std::size_t>(CharacterTables::glyphFrame(symbol))]).width;

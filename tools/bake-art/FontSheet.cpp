@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace tally::bake {
 namespace {
@@ -46,10 +45,10 @@ void drawRialSign(cairo_t* context, double x, double baseline, double unit) {
     move(22, 0);
     curve(24, 4, 21, 7.5, 16, 7.5);
     cairo_stroke(context);
-    // The two dots of yeh below the line.
-    for (const double dotX : {22.5, 26.5}) {
-        const auto [px, py] = at(dotX, 6);
-        cairo_arc(context, px + 3 * unit, py + 5 * unit, 1.6 * unit, 0, 2 * M_PI);
+    // The two dots of yeh below the line, high enough to stay inside the frame's descent.
+    for (const double dotX : {21.5, 25.5}) {
+        const auto [px, py] = at(dotX, 8);
+        cairo_arc(context, px, py, 1.6 * unit, 0, 2 * M_PI);
         cairo_fill(context);
     }
 }
@@ -68,7 +67,13 @@ Frame drawSymbol(const FontSheetSpec& plan, const Fonts& fonts, char32_t symbol,
     } else {
         role = fonts.firstWith(roles, symbol);
         size = fonts.sizeForCapHeight(role, plan.capHeight * density);
-        const GlyphCell cell = cellFor(fonts.measure(role, symbol, size), density);
+        const InkBox ink = fonts.measure(role, symbol, size);
+        // A frame shows nothing above its top or below its bottom: a mark cut off there would be lost on screen.
+        if (plan.baseline + ink.top / density < 0 || plan.baseline + ink.bottom / density > plan.height) {
+            throw BakeError("the glyph of " + hex(symbol) +
+                            " reaches above or below its frame; move the font's baseline or lower its capitals");
+        }
+        const GlyphCell cell = cellFor(ink, density);
         originUnits = cell.origin;
         widthUnits = cell.width;
     }
@@ -100,9 +105,7 @@ FontSheet drawFontSheet(const FontSheetSpec& plan, const Fonts& fonts) {
         auto frame = drawSymbol(plan, fonts, CharacterTables::symbolAt(i), i, isEastern);
         // No symbol of the tables is white space: an empty glyph is a typeface that maps the character to nothing.
         if (frame.image.isBlank()) {
-            char code[16];
-            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(CharacterTables::symbolAt(i)));
-            throw BakeError(std::string("the glyph of ") + code + " came out empty");
+            throw BakeError("the glyph of " + hex(CharacterTables::symbolAt(i)) + " came out empty");
         }
         (isEastern ? sheet.eastern : sheet.western).push_back(std::move(frame));
     }

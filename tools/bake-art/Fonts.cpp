@@ -28,12 +28,6 @@ std::string lowered(std::string text) {
     return text;
 }
 
-std::string hex(char32_t character) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(character));
-    return buffer;
-}
-
 /// The file of exactly this family and style: fontconfig would otherwise answer with a look-alike.
 std::string findFontFile(const FontRequest& request) {
     FcPattern* pattern = FcPatternCreate();
@@ -61,6 +55,12 @@ std::string findFontFile(const FontRequest& request) {
 }
 
 } // namespace
+
+std::string hex(char32_t character) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(character));
+    return buffer;
+}
 
 Fonts::Fonts(const std::vector<FontRequest>& requests) {
     if (FcInit() == FcFalse) {

@@ -30,6 +30,9 @@ struct InkBox {
     [[nodiscard]] double height() const { return bottom - top; }
 };
 
+/// A character as its code point is written, "U+0414", for messages.
+[[nodiscard]] std::string hex(char32_t character);
+
 class Fonts {
 public:
     /// Opens every requested typeface; stops with a message naming the first one that the system lacks.

@@ -39,7 +39,8 @@ const CreditsLists& CreditsPage::lists() {
     // The game stands on these; translators and sound authors join their lists when there are any.
     static const CreditsLists credits{.specialThanks = {"SDL2", "SDL2_image", "SDL2_mixer", "libcurl", "nlohmann-json",
                                                         "zlib", "fmt", "utfcpp", "librsvg", "cairo", "FreeType", "stb",
-                                                        "Comfortaa", "DejaVu", "WenQuanYi Micro Hei", "Fork Awesome"},
+                                                        "Manrope", "Comfortaa", "DejaVu", "WenQuanYi Micro Hei",
+                                                        "Fork Awesome"},
                                       .translatorThanks = {},
                                       .soundThanks = {},
                                       .soundSite = {}};
