@@ -11,6 +11,7 @@
 #include "globals/MenuCommandsPerformer.h"
 #include "globals/PhraseTable.h"
 #include "globals/PlayersAccount.h"
+#include "globals/SaveFailureMessage.h"
 #include "globals/Translator.h"
 #include "gui/GuiEnvironment.h"
 #include "gui/MainHUD.h"
@@ -29,6 +30,8 @@
 #include "saves/NewSavedGame.h"
 #include "saves/SaveArray.h"
 #include "saves/StorageError.h"
+
+#include <utility>
 
 namespace tally {
 namespace {
@@ -163,7 +166,8 @@ void StarApp::onAssetsLoadComplete() {
     auto& device = main.device();
     account = std::make_unique<PlayersAccount>(
         main.config, main.files(), main.log(), device.loop().clock(), main.random(),
-        PlayersAccount::Hooks{.reportError = reportStorageError, .openStorageSettings = [] {}});
+        PlayersAccount::Hooks{.reportError = reportStorageError,
+                              .openStorageSettings = [this](const StorageError& error) { tellOfSaveFailure(error); }});
     Assets::modsManager()->setPreviousSelectedMod(account->getParamOfName("lastPlayedMod", ModsManager::noMod));
     const auto readParam = [](std::string_view name, std::string_view fallback) {
         return PlayersAccount::account->getParamOfName(name, fallback);
@@ -234,6 +238,20 @@ void StarApp::onAssetsLoadComplete() {
     screen->checkGDPRAndStartSession();
     hidePreloader();
     main.placeConsole();
+}
+
+void StarApp::tellOfSaveFailure(const StorageError& error) {
+    // The account's first flush comes before there is a screen, and pages still to be made would cover the box:
+    // it waits for the first frame that leaves no page to make.
+    untoldSaveFailure = error;
+    untoldSaveFailureWatch = Main::self->device().display().onFrame([this](double) {
+        if (MainHUD::hud == nullptr || MainHUD::hud->queuedPages() > 0 || !untoldSaveFailure) {
+            return;
+        }
+        const StorageError told = *std::exchange(untoldSaveFailure, std::nullopt);
+        untoldSaveFailureWatch.cancel();
+        showMessageRequest(saveFailureMessage(told, Main::self->files().folders().storage.string()));
+    });
 }
 
 void StarApp::switchMergedArt4World(std::int32_t wid, const SkinRecord& skinOb) {

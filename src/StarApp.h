@@ -3,6 +3,8 @@
 #pragma once
 
 #include "platform/display/DisplayContainer.h"
+#include "platform/loop/Subscription.h"
+#include "saves/StorageError.h"
 
 #include <cstdint>
 #include <memory>
@@ -59,6 +61,8 @@ private:
     void start();
     void showPreloader();
     void hidePreloader();
+    /// The storage settings of this system: a box that says the progress could not be saved, why and where.
+    void tellOfSaveFailure(const StorageError& error);
 
     std::shared_ptr<AppPreloader> loadingScreen;
     std::unique_ptr<AssetLoader> preloaderPictures;
@@ -72,6 +76,9 @@ private:
     std::unique_ptr<MenuCommandsPerformer> commands;
     std::unique_ptr<MyPool> pool;
     std::shared_ptr<NewGameScreen> screen;
+    /// A failure to save that waits for a frame to be told in.
+    std::optional<StorageError> untoldSaveFailure;
+    Subscription untoldSaveFailureWatch;
     // Posted completions hold this weakly, so that a load outlived by the root does nothing.
     std::shared_ptr<int> lifetime = std::make_shared<int>(0);
 };

@@ -46,7 +46,15 @@ PlayersAccount::PlayersAccount(const MainConfig& config, Files& files, DebugLog&
       fileCopies(files, SaveFiles::Setup{.gameId = config.gameId,
                                          .platformGroup = config.platformGroup,
                                          .log = [&log](std::string_view line) { log.write(line); },
-                                         .reportError = this->hooks.reportError}) {
+                                         .reportError =
+                                             [this](const StorageError& error) {
+                                                 if (this->hooks.reportError) {
+                                                     this->hooks.reportError(error);
+                                                 }
+                                                 if (error.errorType == SaveFiles::writeErrorType) {
+                                                     noteFileWriteFailure(error);
+                                                 }
+                                             }}) {
     assert(account == nullptr && "one account at a time");
     account = this;
     completeFixedFields(config, clock, random);
@@ -132,20 +140,40 @@ void PlayersAccount::setNumLaunches(std::int32_t value) {
 
 void PlayersAccount::doFlush() {
     const StorageRecord::FlushResult result = record->flush();
+    const bool filesWritten = !fileWriteFailedSinceFlush;
+    fileWriteFailedSinceFlush = false;
     // This platform never leaves a flush pending; a pending one would need nothing more from us either.
     if (result.status != StorageRecord::FlushStatus::failed) {
+        // Only a save of everything ends the failure that the player was told of.
+        if (filesWritten) {
+            storageSettingsOpened = false;
+        }
         return;
     }
-    if (hooks.openStorageSettings) {
-        hooks.openStorageSettings();
-    }
+    // The storage record is not a save file, so its report names no path.
+    const StorageError error{.errorType = "ERROR_IN_DOFLUSH",
+                             .errorId = result.error.code,
+                             .errorName = "IOError",
+                             .errorMessage = result.error.message,
+                             .stackTrace = "PlayersAccount::doFlush"};
+    openStorageSettingsOnce(error);
     if (hooks.reportError) {
-        // The storage record is not a save file, so its report names no path.
-        hooks.reportError(StorageError{.errorType = "ERROR_IN_DOFLUSH",
-                                       .errorId = result.error.code,
-                                       .errorName = "IOError",
-                                       .errorMessage = result.error.message,
-                                       .stackTrace = "PlayersAccount::doFlush"});
+        hooks.reportError(error);
+    }
+}
+
+void PlayersAccount::noteFileWriteFailure(const StorageError& error) {
+    fileWriteFailedSinceFlush = true;
+    openStorageSettingsOnce(error);
+}
+
+void PlayersAccount::openStorageSettingsOnce(const StorageError& error) {
+    if (storageSettingsOpened) {
+        return;
+    }
+    storageSettingsOpened = true;
+    if (hooks.openStorageSettings) {
+        hooks.openStorageSettings(error);
     }
 }
 

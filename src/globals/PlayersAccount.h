@@ -34,8 +34,11 @@ public:
     struct Hooks {
         /// Sends "error_reporting" to analytics.
         StorageErrorReporter reportError;
-        /// Shows the platform's storage settings, where the player can make room after a failed flush.
-        std::function<void()> openStorageSettings;
+        /// Shows the platform's storage settings, where the player can make room, when the progress did not reach
+        /// the disk: a flush of the record or the write of a save file failed. It is told the first failure, and
+        /// hears of none after it until a flush that followed only writes that succeeded has succeeded too, so a
+        /// disk that stays full asks once, not at every save.
+        std::function<void(const StorageError&)> openStorageSettings;
     };
 
     /// The one account while it lives.
@@ -81,8 +84,8 @@ public:
     std::int32_t currentlyLoadedIntSaveVersion = 0;
     void setCurrentlyLoadedSaveVersion(std::string sv) { currentlyLoadedSaveVersion = std::move(sv); }
 
-    /// Writes the record to disk. A failure is reported and opens the storage settings; the values stay in memory
-    /// for the next flush.
+    /// Writes the record to disk. A failure is reported and may open the storage settings (see `Hooks`); the values
+    /// stay in memory for the next flush.
     void doFlush();
 
     // World slots and save files.
@@ -106,12 +109,17 @@ private:
     [[nodiscard]] std::optional<std::string> storedText(std::string_view nm) const;
     [[nodiscard]] std::string makePlayerUID(const MainConfig& config, const Clock& clock, Random& random) const;
     void completeFixedFields(const MainConfig& config, const Clock& clock, Random& random);
+    void noteFileWriteFailure(const StorageError& error);
+    void openStorageSettingsOnce(const StorageError& error);
 
     Hooks hooks;
     std::unique_ptr<StorageRecord> record;
     SaveFiles fileCopies;
     std::unique_ptr<NewSavedGame> savedGame;
     std::int32_t cachedNumLaunches = -1;
+    /// The storage settings were opened for a failure, and no complete save has come since.
+    bool storageSettingsOpened = false;
+    bool fileWriteFailedSinceFlush = false;
 };
 
 } // namespace tally

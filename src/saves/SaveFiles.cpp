@@ -64,7 +64,7 @@ void SaveFiles::saveAr2File(const SaveArray& ar, std::string_view path) const {
     const IoResult written =
         files.writeStored(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (!written) {
-        report({.errorType = "ERROR_IN_SAVEAR2FILE",
+        report({.errorType = std::string(writeErrorType),
                 .path = std::string(path),
                 .errorId = written.error().code,
                 .errorName = "IOError",

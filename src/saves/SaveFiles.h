@@ -27,6 +27,9 @@ public:
         StorageErrorReporter reportError;
     };
 
+    /// The error type of a save file that could not be written.
+    static constexpr std::string_view writeErrorType = "ERROR_IN_SAVEAR2FILE";
+
     SaveFiles(Files& files, Setup setup);
 
     [[nodiscard]] std::string globalSavePath() const;

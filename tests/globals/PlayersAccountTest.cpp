@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 
@@ -45,7 +46,7 @@ struct PlayersAccountTest : ::testing::Test {
         return std::make_unique<PlayersAccount>(
             config, files, log, clock, random,
             PlayersAccount::Hooks{.reportError = [this](const StorageError& error) { errors.push_back(error); },
-                                  .openStorageSettings = [this] { ++storageSettingsShown; }});
+                                  .openStorageSettings = [this](const StorageError&) { ++storageSettingsShown; }});
     }
 
     /// The record as it is on disk.
@@ -167,6 +168,38 @@ TEST_F(PlayersAccountTest, AFailedFlushIsReportedAndTheNextOneWritesEverything) 
     account->doFlush();
     EXPECT_EQ(onDisk()["dataOptInResult"], "consentGiven");
     EXPECT_EQ(storageSettingsShown, 1);
+}
+
+TEST_F(PlayersAccountTest, AFailureToSaveOpensTheStorageSettingsOnceUntilEverythingIsSavedAgain) {
+    const auto account = open();
+    Controllers controllers;
+    std::vector<std::string> told;
+    const auto tick = [&] {
+        const int before = storageSettingsShown;
+        account->saveGlobalData(controllers.allControllers);
+        account->doFlush();
+        told.push_back(storageSettingsShown > before ? "told" : "-");
+    };
+    // A full disk: the global file and the flush fail in each of two ticks.
+    files.failEveryWrite(ENOSPC);
+    tick();
+    tick();
+    ASSERT_EQ(errors.size(), 4U);
+    EXPECT_EQ(errors[0].errorType, "ERROR_IN_SAVEAR2FILE");
+    EXPECT_EQ(errors[0].errorId, ENOSPC);
+    EXPECT_EQ(errors[1].errorType, "ERROR_IN_DOFLUSH");
+    files.endFailingWrites();
+    // A flush that succeeds after a failed file write has not saved everything yet.
+    files.failNextWriteAt(Files::WriteStep::open);
+    tick();
+    tick();
+    // After a complete save a new failure is told again, and so is a failed flush alone.
+    files.failNextWriteAt(Files::WriteStep::rename);
+    tick();
+    tick();
+    files.injectWriteFault(Files::WriteStep::write, 1);
+    tick();
+    EXPECT_EQ(told, (std::vector<std::string>{"told", "-", "-", "-", "told", "-", "told"}));
 }
 
 TEST_F(PlayersAccountTest, WorldSlotsReachTheRecordWithTheNextFlush) {

@@ -1,15 +1,20 @@
 #include "NewGameScreen.h"
+#include "gui/MainHUD.h"
+#include "gui/MessageBox.h"
+#include "gui/text/MultilangTextField.h"
 #include "platform/io/Files.h"
 #include "support/PlayedGame.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tally {
@@ -122,6 +127,65 @@ TEST(SaveTickFaults, AFailedWriteLeavesTheStateOfBeforeOrAfterTheTick) {
 
 TEST(SaveTickFaults, StoppingDeadInAWriteLeavesTheStateOfBeforeOrAfterTheTick) {
     checkEveryFaultOfATick(Kind::stop);
+}
+
+/// The untranslated caption and text of every visible message box.
+std::vector<std::pair<std::string, std::string>> shownMessages() {
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const auto& box : MainHUD::hud->messageBoxes()) {
+        if (box->isVisible()) {
+            shown.emplace_back(box->captionField().getUntranslatedText(), box->textField().getUntranslatedText());
+        }
+    }
+    return shown;
+}
+
+TEST(SaveTickFaults, AFullDiskIsToldOnceAndThePlayKeptInMemoryIsSavedOnceThereIsRoom) {
+    GameDriver game({.platformGroup = "PC"}, {.width = 480, .height = 360});
+    testing::startPlaying(game);
+    const std::string folder = game.storageFolder().string();
+    game.files().failEveryWrite(ENOSPC);
+    testing::solveShownTask(game);
+    const Progress solved = testing::currentProgress();
+
+    // The world's file, the global file and the record all fail in one tick, and one box says so.
+    game.advance(NewGameScreen::savePeriod);
+    auto shown = shownMessages();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0].first, "TXID_MSGCAP_SAVEFAILED");
+    EXPECT_EQ(shown[0].second, "TXID_MSG_SAVEFAILED_NOSPACE\nTXID_MSG_SAVEFOLDER " + folder);
+    game.press("TXID_MSGANS_OK");
+    // While the disk stays full, the saves of turning away from the game do not tell it again.
+    for (int save = 0; save < 2; ++save) {
+        game.deactivate();
+        game.activate();
+    }
+    EXPECT_TRUE(shownMessages().empty());
+
+    // Room again: the next tick saves what was played, and a later failure is told anew.
+    game.files().endFailingWrites();
+    game.advance(NewGameScreen::savePeriod);
+    EXPECT_TRUE(shownMessages().empty());
+    game.files().failEveryWrite(EACCES);
+    game.deactivate();
+    game.advance(100);
+    shown = shownMessages();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0].second, "TXID_MSG_SAVEFAILED_NOACCESS\nTXID_MSG_SAVEFOLDER " + folder);
+
+    game.restart();
+    EXPECT_EQ(testing::currentProgress(), solved);
+}
+
+TEST(SaveTickFaults, AGameStartedOnAFullDiskSaysSoOverItsFirstPage) {
+    GameDriver game({.platformGroup = "PC"}, {.width = 480, .height = 360, .everyWriteFailsWith = ENOSPC});
+    const auto shown = shownMessages();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0].first, "TXID_MSGCAP_SAVEFAILED");
+    // Pressed where it shows, OK reaches the box and not a page under it.
+    game.press("TXID_MSGANS_OK");
+    EXPECT_TRUE(shownMessages().empty());
+    EXPECT_TRUE(game.isShown("TXID_CAP_START"));
 }
 
 } // namespace

@@ -84,7 +84,17 @@ void GameDriver::start() {
     fileAccess = std::make_unique<Files>(DataFolders{
         .application = options.application.empty() ? DataFolders::ofThisProgram().application : options.application,
         .storage = storage});
+    if (options.everyWriteFailsWith != 0) {
+        fileAccess->failEveryWrite(options.everyWriteFailsWith);
+    }
     scriptedDevice = std::make_unique<ScriptedDevice>(options.width, options.height);
+    if (options.screenWidth > 0 && options.screenHeight > 0) {
+        auto& screen = scriptedDevice->scriptedWindow.info;
+        screen.width = options.screenWidth;
+        screen.height = options.screenHeight;
+        screen.visibleBounds = {0, 0, static_cast<double>(options.screenWidth),
+                                static_cast<double>(options.screenHeight)};
+    }
     auto& loop = scriptedDevice->eventLoop();
     outside = std::make_unique<ScriptedServices>(loop);
     game = std::make_unique<Main>(AppEnvironment{*scriptedDevice, *fileAccess, debugLog, *random, outside->devices()},

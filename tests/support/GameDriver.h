@@ -29,9 +29,14 @@ namespace testing {
 struct GameOptions {
     int width = 1280;
     int height = 960;
+    /// The screen that the window stands on; 0 for one of the window's size.
+    int screenWidth = 0;
+    int screenHeight = 0;
     std::uint64_t seed = 1;
     /// The program's folder, holding "data/" and "mods/"; empty for the one beside the test program.
     std::filesystem::path application;
+    /// The system's error number with which every write of the storage fails from the start, as on a full disk.
+    int everyWriteFailsWith = 0;
 };
 
 class GameDriver {

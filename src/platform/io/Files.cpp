@@ -174,6 +174,9 @@ IoResult Files::writeStored(std::string_view name, std::string_view bytes, std::
     if (isStopped) {
         return IoResult::failure(IoError{.message = "writing has stopped: " + std::string(name)});
     }
+    if (everyWriteFailsWith) {
+        return IoResult::failure(systemError("cannot create", aside, *everyWriteFailsWith));
+    }
     faultArmed = injectedFault && injectedFault->writesFirst <= 0;
     if (injectedFault && !faultArmed) {
         --injectedFault->writesFirst;

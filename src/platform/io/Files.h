@@ -107,6 +107,10 @@ public:
     /// An injected fault that has not struck yet: the writes came to an end before it.
     [[nodiscard]] bool faultPending() const { return injectedFault.has_value(); }
     [[nodiscard]] bool stopped() const { return isStopped; }
+    /// Makes every write fail with the system's error number until `endFailingWrites`, as a full disk (ENOSPC) or a
+    /// folder that may not be written (EACCES) does, leaving every file as it was.
+    void failEveryWrite(int errorNumber) { everyWriteFailsWith = errorNumber; }
+    void endFailingWrites() { everyWriteFailsWith.reset(); }
 
 private:
     [[nodiscard]] std::optional<std::filesystem::path> dataPath(std::string_view path) const;
@@ -124,6 +128,7 @@ private:
     /// The injected fault may strike in the write under way.
     bool faultArmed = false;
     bool isStopped = false;
+    std::optional<int> everyWriteFailsWith;
 };
 
 } // namespace tally
