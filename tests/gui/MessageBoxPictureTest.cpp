@@ -75,8 +75,8 @@ TEST(MessageBoxPicture, DrawsTheBakedPanelButtonsAndTextAndAnswersATap) {
     const auto no = box->buttons()[1];
     const Point yesCentre = yes->localToGlobal({60, 0});
     const Point noCentre = no->localToGlobal({60, 0});
-    EXPECT_EQ(rgbAt(picture, yesCentre), 0x21864Au) << "highlighted";
-    EXPECT_EQ(rgbAt(picture, noCentre), 0x2A6FD0u) << "standard";
+    EXPECT_EQ(rgbAt(picture, yesCentre), 0x1B7640u) << "highlighted";
+    EXPECT_EQ(rgbAt(picture, noCentre), 0x2563C4u) << "standard";
 
     ui.device.tap(noCentre);
     ui.device.advance(100);

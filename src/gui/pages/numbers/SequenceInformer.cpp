@@ -16,6 +16,9 @@ namespace tally {
 namespace {
 
 constexpr double backgroundAlpha = 0.5;
+/// A slate blue: at half opacity over the dark panel it reads as a lighter card on which white text keeps a contrast
+/// of more than 6:1; the square's own white made it pale grey, where white text stood at 3:1.
+constexpr std::uint32_t backgroundTint = 0x7A8CC0;
 constexpr double nameY = 50;
 constexpr double progressY = 100;
 constexpr double buttonsY = 150;
@@ -35,6 +38,7 @@ SequenceInformer::SequenceInformer(std::weak_ptr<NumbersWorld> world, std::funct
     bgd->setWidth(width);
     bgd->setHeight(height);
     bgd->setAlpha(backgroundAlpha);
+    bgd->setColor(backgroundTint);
     nameCap = MultilangTextField::create("", {.y = static_cast<int>(nameY),
                                               .maxWidth = static_cast<int>(width - 2 * textMargin),
                                               .maxLines = 1,
