@@ -55,7 +55,7 @@ using Values = std::vector<double>;
 using Apply = std::function<std::optional<double>(const Values&)>;
 
 // A pattern element: literal words ("a|b" for alternatives, a trailing "?" when it may be left out), or one
-// of the marks below for a captured value; ":gen" or ":dir" after a mark asks for that case.
+// of the marks below for a captured value; ":gen", ":inst" or ":dir" after a mark asks for that case.
 constexpr std::string_view cardinalMark = "#num";
 constexpr std::string_view ordinalMark = "#ord";
 constexpr std::string_view denominatorMark = "#den";
@@ -68,6 +68,9 @@ struct Construct {
     Words pattern;
     Apply apply;
     Cases cases = anyCase; // the case of a construct that does not open with a number
+    // An operation after it could be heard inside it: in "the cosine of sixty degrees times two" the angle may
+    // be a hundred and twenty degrees, as no case ending closes the angle in English.
+    bool leavesOpen = false;
 };
 
 struct Infix {
@@ -247,11 +250,12 @@ std::optional<double> sum(const Values& values) {
     return std::accumulate(values.begin(), values.end(), 0.0);
 }
 
+// "From ten to one" adds the same numbers as "from one to ten".
 std::optional<double> consecutiveSum(const Values& v) {
-    if (v[1] < v[0] || v[1] - v[0] > 100000) {
+    if (std::abs(v[1] - v[0]) > 100000) {
         return std::nullopt;
     }
-    return (v[0] + v[1]) * (v[1] - v[0] + 1) / 2;
+    return (v[0] + v[1]) * (std::abs(v[1] - v[0]) + 1) / 2;
 }
 
 std::optional<double> sumOfSquares(const Values& values) {
@@ -329,9 +333,24 @@ std::optional<double> agreeingDenominator(double numerator, double word) {
     return static_cast<double>(value);
 }
 
-std::optional<double> smallestDivisor(const Values& v) {
+// "The smallest divisor" is 1 for every number, which is why a listener takes it to mean the smallest one above
+// 1; a phrase built on it has both readings.
+std::optional<double> trivialDivisor(const Values& v) {
     const auto n = whole(v.back());
     return n && *n >= 1 ? std::optional<double>{1} : std::nullopt;
+}
+
+std::optional<double> leastProperDivisor(const Values& v) {
+    const auto n = whole(v.back());
+    if (!n || *n < 2) {
+        return std::nullopt;
+    }
+    for (long long d = 2; d * d <= *n; ++d) {
+        if (*n % d == 0) {
+            return static_cast<double>(d);
+        }
+    }
+    return static_cast<double>(*n);
 }
 
 std::optional<double> fraction(const Values& v) {
@@ -354,8 +373,101 @@ std::optional<double> decimalFraction(const Values& v) {
     return den ? std::optional<double>{v[0] + v[1] / *den} : std::nullopt;
 }
 
+// After a numerator in the genitive the noun of a part takes its genitive plural: "двох третин", not "двох
+// третини", which agrees with "дві" alone.
+bool genitiveAgrees(const Values& v) {
+    const int encoded = static_cast<int>(v[1]);
+    return std::abs(v[0] - 1) < tolerance || static_cast<Plurality>(encoded / pluralityStep) != Plurality::either;
+}
+
+std::optional<double> genitiveFraction(const Values& v) {
+    return genitiveAgrees(v) ? fraction(v) : std::nullopt;
+}
+
+std::optional<double> genitiveFractionOf(const Values& v) {
+    return genitiveAgrees(v) ? fractionOf(v) : std::nullopt;
+}
+
 std::optional<double> percentOf(const Values& v) {
     return v[0] / 100 * v[1];
+}
+
+// The first n odd numbers add up to n squared.
+std::optional<double> oddSum(double count) {
+    if (!isWhole(count) || count < 1 || count > 1000) {
+        return std::nullopt;
+    }
+    double total = 0;
+    for (int k = 1; k <= std::lround(count); ++k) {
+        total += 2 * k - 1;
+    }
+    return total;
+}
+
+std::optional<double> triangular(double index) {
+    return isWhole(index) && index >= 1 ? std::optional<double>{index * (index + 1) / 2} : std::nullopt;
+}
+
+// "The number of halves in one": a plural part word, worth how many of it make a whole.
+std::optional<double> wholeInParts(const Values& v) {
+    const auto den = agreeingDenominator(2, v[0]);
+    return den ? std::optional<double>{*den} : std::nullopt;
+}
+
+std::optional<double> remainder(const Values& v) {
+    const auto dividend = whole(v[0]);
+    const auto divisor = whole(v[1]);
+    if (!dividend || !divisor || *dividend < 0 || *divisor < 1) {
+        return std::nullopt;
+    }
+    return static_cast<double>(*dividend % *divisor);
+}
+
+// Strictly between: "between one and three" holds two alone.
+std::optional<double> wholeNumbersBetween(const Values& v) {
+    return std::max(0.0, std::abs(v[1] - v[0]) - 1);
+}
+
+std::optional<double> choose(const Values& v) {
+    const auto k = whole(v[0]);
+    const auto n = whole(v[1]);
+    if (!k || !n || *k < 0 || *n < *k || *n > 60) {
+        return std::nullopt;
+    }
+    double result = 1;
+    for (long long i = 1; i <= *k; ++i) {
+        result = result * static_cast<double>(*n - *k + i) / static_cast<double>(i);
+    }
+    return std::round(result);
+}
+
+std::optional<double> subsets(const Values& v) {
+    const auto n = whole(v[0]);
+    return n && *n >= 0 && *n < 60 ? std::optional<double>{std::ldexp(1.0, static_cast<int>(*n))} : std::nullopt;
+}
+
+// Every positive number has two square roots, its own and the negative one; zero has one.
+std::optional<double> squareRootCount(const Values& v) {
+    if (v.back() < 0) {
+        return std::nullopt;
+    }
+    return v.back() == 0 ? 1 : 2;
+}
+
+std::optional<double> binaryDigitCount(const Values& v) {
+    const auto n = whole(v[0]);
+    if (!n || *n < 0) {
+        return std::nullopt;
+    }
+    double count = 1;
+    for (long long rest = *n; rest > 1; rest /= 2) {
+        ++count;
+    }
+    return count;
+}
+
+double diagonals(double sides) {
+    return sides * (sides - 3) / 2;
 }
 
 Apply constant(double value) {
@@ -400,7 +512,7 @@ std::pair<std::string, Cases> splitMark(const std::string& element) {
         return {element, anyCase};
     }
     const std::string wanted = element.substr(colon + 1);
-    return {element.substr(0, colon), wanted == "gen" ? genitive : direct};
+    return {element.substr(0, colon), wanted == "gen" ? genitive : wanted == "inst" ? instrumental : direct};
 }
 
 class Reader {
@@ -517,8 +629,11 @@ private:
         if (ops.find('-') != std::string::npos && ops.find('-') != ops.size() - 1) {
             return std::nullopt;
         }
-        // "eighty-one divided by nine squared" may square the quotient; only the balanced "three squared minus
-        // two cubed" leaves no doubt.
+        // A postfix that ends the chain may take everything before it: "three squared minus two cubed" can be
+        // nine minus two, cubed. One inside the chain is safe only when the first operand carries one too.
+        if (chain.postfixed.back()) {
+            return std::nullopt;
+        }
         for (std::size_t k = 1; k < chain.postfixed.size(); ++k) {
             if (chain.postfixed[k] && !chain.postfixed[0]) {
                 return std::nullopt;
@@ -600,7 +715,8 @@ private:
         for (const auto& construct : lexicon.primaries) {
             for (const auto& match : matches(construct.pattern, 0, at, {})) {
                 if (const auto value = construct.apply(match.captured)) {
-                    result.push_back(Parse{match.end, *value, match.openEnded, false, match.cases & construct.cases});
+                    result.push_back(Parse{match.end, *value, match.openEnded || construct.leavesOpen, false,
+                                           match.cases & construct.cases});
                 }
             }
         }
@@ -681,7 +797,8 @@ private:
     }
 
     // "A and B", "A B and C", "A B C and D": the items before the joiner must not be open-ended, or the
-    // listener could not tell where one stops.
+    // listener could not tell where one stops. Nor may a fraction run straight into a number: without the
+    // comma, "one half two thirds" is heard as one quantity.
     std::vector<Match> lists(std::size_t at, Cases required) {
         std::vector<Match> result;
         std::function<void(std::size_t, const Values&)> more = [&](std::size_t from, const Values& items) {
@@ -704,13 +821,18 @@ private:
                         result.push_back(Match{lastItem.end, all, true, false});
                     }
                 }
-                if (!item.openEnded) {
+                if (!item.openEnded && !fractionMeetsNumber(item.end)) {
                     more(item.end, withItem);
                 }
             }
         };
         more(at, {});
         return result;
+    }
+
+    bool fractionMeetsNumber(std::size_t at) const {
+        return at > 0 && at < words.size() && lexicon.denominator(words[at - 1]).has_value() &&
+               !lexicon.cardinals(words, at).empty();
     }
 
     const Words& words;
@@ -872,15 +994,15 @@ Lexicon makeEnglish() {
         {{"twice", "#arg"}, unary([](double x) { return 2 * x; })},
         {{"factorial", "of", "#arg"}, [](const Values& v) { return factorial(v.back()); }},
         {{"negative", "#arg"}, unary([](double x) { return -x; })},
-        {{"cosine", "of", "#num", "degrees|degree"}, cosine(true)},
-        {{"sine", "of", "#num", "degrees|degree"}, sine(true)},
-        {{"tangent", "of", "#num", "degrees|degree"}, tangent(true)},
+        {{"cosine", "of", "#num", "degrees|degree"}, cosine(true), anyCase, true},
+        {{"sine", "of", "#num", "degrees|degree"}, sine(true), anyCase, true},
+        {{"tangent", "of", "#num", "degrees|degree"}, tangent(true), anyCase, true},
         {{"cosine", "of", "#num"}, cosine(false)},
         {{"sine", "of", "#num"}, sine(false)},
         {{"tangent", "of", "#num"}, tangent(false)},
         {{"natural", "logarithm", "of", "#arg"}, [](const Values& v) { return logarithm(v.back(), std::numbers::e); }},
         {{"binary", "logarithm", "of", "#arg"}, [](const Values& v) { return logarithm(v.back(), 2); }},
-        {{"decimal|common", "logarithm", "of", "#arg"}, [](const Values& v) { return logarithm(v.back(), 10); }},
+        {{"common", "logarithm", "of", "#arg"}, [](const Values& v) { return logarithm(v.back(), 10); }},
         {{"logarithm", "of", "#arg", "to", "the?", "base", "#arg"},
          [](const Values& v) { return logarithm(v[0], v[1]); }},
         {{"base", "#num", "logarithm", "of", "#arg"}, [](const Values& v) { return logarithm(v[1], v[0]); }},
@@ -902,9 +1024,48 @@ Lexicon makeEnglish() {
         {{"last", "digit", "of", "#arg"}, lastDigit},
         {{"first", "digit", "of", "#arg"}, firstDigit},
         {{"number", "of", "divisors", "of", "#arg"}, [](const Values& v) { return divisorCount(v.back()); }},
-        {{"smallest", "divisor", "of", "#arg"}, smallestDivisor},
+        {{"smallest", "divisor", "of", "#arg"}, trivialDivisor},
+        {{"smallest", "divisor", "of", "#arg"}, leastProperDivisor},
         {{"number", "of", "primes", "below|under", "#arg"}, primesBelow},
+        {{"a", "dozen"}, constant(12)},
+        {{"#num", "and", "a", "half"}, [](const Values& v) { return std::optional<double>{v[0] + 0.5}; }},
+        {{"a", "#den"},
+         [](const Values& v) {
+             return unitFractionOf({v[0], 1});
+         }},
+        {{"pi"}, constant(std::numbers::pi)},
+        {{"#ord", "odd", "number"}, [](const Values& v) { return std::optional<double>{2 * v[0] - 1}; }},
+        {{"sum", "of", "the", "first", "#num", "odd", "numbers"}, [](const Values& v) { return oddSum(v[0]); }},
+        {{"#ord", "triangular", "number"}, [](const Values& v) { return triangular(v[0]); }},
+        {{"number", "of", "#den", "in", "one"}, wholeInParts},
+        {{"remainder", "of", "#arg", "divided", "by", "#arg"}, remainder},
+        {{"integer", "part", "of", "#arg"}, unary([](double x) { return std::floor(x); })},
+        {{"number", "of", "whole", "numbers", "between", "#num", "and", "#num"}, wholeNumbersBetween},
+        {{"number", "of", "ways", "to", "order", "#num", "things"}, [](const Values& v) { return factorial(v[0]); }},
+        {{"number", "of", "ways", "to", "choose", "#num", "of", "#num", "things"}, choose},
+        {{"number", "of", "subsets", "of", "a", "set", "with", "#num", "element|elements"}, subsets},
+        {{"number", "of", "square", "roots", "of", "#arg"}, squareRootCount},
+        {{"number", "of", "digits", "of", "#arg", "in", "binary"}, binaryDigitCount},
+        {{"area", "of", "a", "square", "with", "side", "#num"}, unary([](double x) { return x * x; })},
+        {{"greatest", "common", "divisor", "of", "two", "consecutive", "numbers"}, constant(1)},
+        {{"difference", "between", "two", "consecutive", "odd", "numbers"}, constant(2)},
+        {{"probability", "of", "a", "certain", "event"}, constant(1)},
+        {{"sum", "of", "the", "squares", "of", "the", "sine", "and", "cosine", "of", "any", "angle"}, constant(1)},
+        {{"number", "of", "straight", "lines", "through", "two", "points"}, constant(1)},
+        {{"number", "of", "ends", "of", "a", "segment"}, constant(2)},
+        {{"ratio", "of", "the", "diameter", "to", "the", "radius"}, constant(2)},
+        {{"number", "of", "right", "angles", "in", "a", "straight", "angle"}, constant(2)},
+        {{"degree", "of", "a", "quadratic", "equation"}, constant(2)},
+        {{"number", "of", "tangents", "to", "a", "circle", "from", "an", "outside", "point"}, constant(2)},
+        {{"number", "of", "dimensions", "of", "space"}, constant(3)},
+        {{"smallest", "number", "of", "sides", "of", "a", "polygon"}, constant(3)},
+        {{"number", "of", "edges", "that", "meet", "at", "a", "corner", "of", "a", "cube"}, constant(3)},
     };
+    for (const auto& [name, sides] : std::initializer_list<std::pair<const char*, double>>{
+             {"triangle", 3}, {"square", 4}, {"quadrilateral", 4}, {"pentagon", 5}, {"hexagon", 6}}) {
+        lexicon.primaries.push_back({{"number", "of", "sides", "of", "a", name}, constant(sides)});
+        lexicon.primaries.push_back({{"number", "of", "diagonals", "of", "a", name}, constant(diagonals(sides))});
+    }
     return lexicon;
 }
 
@@ -1031,15 +1192,22 @@ Counts ukrainianBelowThousand(const Words& words, std::size_t at) {
 
 // "тисяча" agrees with its multiplier: "одна тисяча", "дві тисячі", "п'ять тисяч"; alone it may stand in any
 // case.
-bool thousandAgrees(long long multiplier, const std::string& form) {
+// The cases in which the form fits the multiplier: "дві тисячі" and "п'ять тисяч", but "двох тисяч".
+Cases thousandAgrees(long long multiplier, const std::string& form) {
     const long long last = multiplier % 100 >= 10 && multiplier % 100 < 20 ? 5 : multiplier % 10;
     if (last == 1) {
-        return form == "тисяча" || form == "тисячу" || form == "тисячі" || form == "тисячею";
+        static const std::map<std::string, Cases> single{
+            {"тисяча", direct}, {"тисячу", direct}, {"тисячі", genitive}, {"тисячею", instrumental}};
+        const auto found = single.find(form);
+        return found == single.end() ? 0 : found->second;
     }
-    if (last >= 2 && last <= 4) {
-        return form == "тисячі";
+    if (form == "тисячі") {
+        return last >= 2 && last <= 4 ? direct : 0;
     }
-    return form == "тисяч";
+    if (form == "тисяч") {
+        return last >= 2 && last <= 4 ? genitive : direct | genitive;
+    }
+    return 0;
 }
 
 Counts ukrainianCardinals(const Words& words, std::size_t at) {
@@ -1061,8 +1229,10 @@ Counts ukrainianCardinals(const Words& words, std::size_t at) {
         }
     }
     for (const auto& count : Counts{result}) {
-        if (count.value > 0 && isThousand(count.end) && thousandAgrees(count.value, words[count.end])) {
-            thousands.push_back({count.end + 1, count.value * 1000, count.cases});
+        if (count.value > 0 && isThousand(count.end)) {
+            if (const Cases cases = count.cases & thousandAgrees(count.value, words[count.end]); cases != 0) {
+                thousands.push_back({count.end + 1, count.value * 1000, cases});
+            }
         }
     }
     for (const auto& thousand : thousands) {
@@ -1137,13 +1307,6 @@ Lexicon makeUkrainian() {
     lexicon.cardinals = ukrainianCardinals;
     lexicon.ordinal = ukrainianOrdinal;
     lexicon.denominator = ukrainianDenominator;
-    lexicon.part = [](const std::string& word) -> std::optional<int> {
-        static const std::map<std::string, int> nouns{{"половина", 2}, {"половину", 2}, {"половини", 2}, {"третина", 3},
-                                                      {"третину", 3},  {"третини", 3},  {"чверть", 4},   {"чверті", 4}};
-        const auto found = nouns.find(word);
-        return found == nouns.end() ? std::nullopt
-                                    : std::optional<int>{denominatorWord(found->second, Plurality::singular)};
-    };
     lexicon.postfixes = {
         {{"у|в", "квадраті"}, [](const Values& v) { return checked(v[0] * v[0]); }},
         {{"у|в", "кубі"}, [](const Values& v) { return checked(v[0] * v[0] * v[0]); }},
@@ -1162,10 +1325,16 @@ Lexicon makeUkrainian() {
         {{"е"}, constant(std::numbers::e)},
         {{"одиниця|одиницю"}, constant(1)},
         {{"одиниці"}, constant(1), genitive},
-        {{"#num", "#den"}, fraction},
-        {{"#num", "#den", "#arg:gen"}, fractionOf},
-        {{"#num", "#den", "від", "#arg:gen"}, fractionOf},
-        {{"#part", "#arg:gen"}, unitFractionOf},
+        {{"одиницею"}, constant(1), instrumental},
+        {{"дюжина"}, constant(12), direct},
+        {{"півтора"}, constant(1.5), direct},
+        {{"пі"}, constant(std::numbers::pi)},
+        {{"#num:dir", "#den"}, fraction},
+        {{"#num:dir", "#den", "#arg:gen"}, fractionOf},
+        {{"#num:dir", "#den", "від", "#arg:gen"}, fractionOf},
+        {{"#num:gen", "#den"}, genitiveFraction},
+        {{"#num:gen", "#den", "#arg:gen"}, genitiveFractionOf},
+        {{"#num:gen", "#den", "від", "#arg:gen"}, genitiveFractionOf},
         {{"#num", "ціла|цілих|цілі", "#num", "#den"}, decimalFraction},
         {{"#num:dir", "відсоток|відсотки|відсотків", "від", "#arg:gen"}, percentOf},
         {{"#ord", "просте|простого|простому", "число|числа|числу"}, [](const Values& v) { return nthPrime(v[0]); }},
@@ -1211,8 +1380,57 @@ Lexicon makeUkrainian() {
         {{"остання|останньої", "цифра|цифри", "#arg:gen"}, lastDigit},
         {{"перша|першої", "цифра|цифри", "#arg:gen"}, firstDigit},
         {{countWord, "дільників", "#arg:gen"}, [](const Values& v) { return divisorCount(v.back()); }},
-        {{"найменший|найменшого", "дільник|дільника", "#arg:gen"}, smallestDivisor},
+        {{"найменший|найменшого", "дільник|дільника", "#arg:gen"}, trivialDivisor},
+        {{"найменший|найменшого", "дільник|дільника", "#arg:gen"}, leastProperDivisor},
+        {{countWord, "простих", "чисел", "менших", "за", "#arg:dir"}, primesBelow},
+        {{"#ord", "непарне|непарного", "число|числа"},
+         [](const Values& v) { return std::optional<double>{2 * v[0] - 1}; }},
+        {{sumWord, "перших", "#num:gen", "непарних", "чисел"}, [](const Values& v) { return oddSum(v[0]); }},
+        {{"#ord", "трикутне|трикутного", "число|числа"}, [](const Values& v) { return triangular(v[0]); }},
+        {{countWord, "#den", "в|у", "одиниці"}, wholeInParts},
+        {{"остача|остачі", "від", "ділення", "#arg:gen", "на", "#arg:dir"}, remainder},
+        {{"ціла|цілої", "частина|частини", "#arg:gen"}, unary([](double x) { return std::floor(x); })},
+        {{countWord, "цілих", "чисел", "між", "#arg:inst", "і|й|та", "#arg:inst"}, wholeNumbersBetween},
+        {{countWord, "перестановок", "#num:gen", "предметів|елементів"},
+         [](const Values& v) { return factorial(v[0]); }},
+        {{countWord, "способів", "вибрати", "#num:dir", "предмет|предмети|предметів", from, "#num:gen"}, choose},
+        {{countWord, "підмножин", "множини", from, "#num:gen", "елемента|елементів"}, subsets},
+        {{countWord, "квадратних", "коренів", from, "#arg:gen"}, squareRootCount},
+        {{countWord, "цифр", "у|в", "двійковому", "записі", "#arg:gen"}, binaryDigitCount},
+        {{"площа|площі", "квадрата", "зі|із|з", "стороною", "#num:dir"}, unary([](double x) { return x * x; })},
+        {{"найбільший|найбільшого", "спільний|спільного", "дільник|дільника", "двох", "послідовних", "чисел"},
+         constant(1)},
+        {{"різниця|різниці", "двох", "послідовних", "непарних", "чисел"}, constant(2)},
+        {{"ймовірність|ймовірності", "вірогідної", "події"}, constant(1)},
+        {{sumWord, "квадратів", "синуса", "і|й|та", "косинуса", "будь-якого", "кута"}, constant(1)},
+        {{countWord, "прямих", "що", "проходять", "через", "дві", "точки"}, constant(1)},
+        {{countWord, "кінців", "відрізка"}, constant(2)},
+        {{"відношення", "діаметра", "до", "радіуса"}, constant(2)},
+        {{countWord, "прямих", "кутів", "у|в", "розгорнутому", "куті"}, constant(2)},
+        {{"степінь|степеня", "квадратного", "рівняння"}, constant(2)},
+        {{countWord, "дотичних", "до", "кола", from, "точки", "поза", "ним"}, constant(2)},
+        {{countWord, "вимірів", "простору"}, constant(3)},
+        {{"найменша|найменшої", countWord, "сторін", "багатокутника"}, constant(3)},
+        {{countWord, "ребер", "що", "сходяться", "у|в", "вершині", "куба"}, constant(3)},
     };
+    // "Половина чотирьох" stands where its noun's case lets it: "половини" is the genitive.
+    for (const auto& [noun, parts, cases] :
+         std::initializer_list<std::tuple<const char*, int, Cases>>{{"половина", 2, direct},
+                                                                    {"половину", 2, direct},
+                                                                    {"половини", 2, genitive},
+                                                                    {"третина", 3, direct},
+                                                                    {"третину", 3, direct},
+                                                                    {"третини", 3, genitive},
+                                                                    {"чверть", 4, direct},
+                                                                    {"чверті", 4, genitive}}) {
+        lexicon.primaries.push_back(
+            {{noun, "#arg:gen"}, [parts](const Values& v) { return std::optional<double>{v.back() / parts}; }, cases});
+    }
+    for (const auto& [name, sides] : std::initializer_list<std::pair<const char*, double>>{
+             {"трикутника", 3}, {"квадрата", 4}, {"чотирикутника", 4}, {"п'ятикутника", 5}, {"шестикутника", 6}}) {
+        lexicon.primaries.push_back({{countWord, "сторін", name}, constant(sides)});
+        lexicon.primaries.push_back({{countWord, "діагоналей", name}, constant(diagonals(sides))});
+    }
     return lexicon;
 }
 
@@ -1299,7 +1517,6 @@ TEST(TaskPhraseReader, ReadsEnglishArithmeticByTheUsualRules) {
                                                 {"four squared", 16},
                                                 {"two to the fifth power", 32},
                                                 {"four factorial times two", 48},
-                                                {"three squared plus four squared", 25},
                                                 {"the sum of one hundred and five and two", 107},
                                                 {"the sum of four five and six", 15},
                                                 {"two plus the square root of nine", 5},
@@ -1312,6 +1529,16 @@ TEST(TaskPhraseReader, ReadsEnglishArithmeticByTheUsualRules) {
                                                 {"natural logarithm of e", 1},
                                                 {"logarithm of eight to base two", 3},
                                                 {"the geometric mean of two and eight", 4},
+                                                {"the sum of the numbers from ten to one", 55},
+                                                {"two times the cosine of sixty degrees", 1},
+                                                {"a half plus a half", 1},
+                                                {"one and a half times two", 3},
+                                                {"one half of two thirds of three", 1},
+                                                {"the sum of the first seven odd numbers", 49},
+                                                {"the remainder of seventy-seven divided by four", 1},
+                                                {"the number of ways to choose two of three things", 3},
+                                                {"the number of diagonals of a hexagon", 9},
+                                                {"the number of digits of eight in binary", 4},
                                             });
 }
 
@@ -1329,6 +1556,13 @@ TEST(TaskPhraseReader, RejectsEnglishThatIsWrongOrLeavesTheGroupingToGuess) {
                                                 {"two  six", std::nullopt},
                                                 {"five hundred thousand hundred", std::nullopt},
                                                 {"factorial of negative one", std::nullopt},
+                                                {"three squared minus two cubed", std::nullopt},
+                                                {"three squared plus four squared", std::nullopt},
+                                                {"the cosine of sixty degrees times two", std::nullopt},
+                                                {"the smallest divisor of seventy-seven", std::nullopt},
+                                                {"the product of one half two thirds and three", std::nullopt},
+                                                {"the number of half in one", std::nullopt},
+                                                {"the decimal logarithm of ten", std::nullopt},
                                             });
     EXPECT_FALSE(readPhrase("two plus six", PhraseLanguage::english).isWorth(9));
 }
@@ -1357,6 +1591,13 @@ TEST(TaskPhraseReader, ReadsUkrainianInEveryCase) {
                                                   {"косинус нуля", 1},
                                                   {"остання цифра числа двадцять один", 1},
                                                   {"десятковий логарифм тисячі", 3},
+                                                  {"сума чисел від десяти до одного", 55},
+                                                  {"синус тридцяти градусів помножити на два", 1},
+                                                  {"квадратний корінь із двох тисяч п'ятисот", 50},
+                                                  {"половина двох третин числа три", 1},
+                                                  {"кількість цілих чисел між одиницею й трьома", 1},
+                                                  {"кількість діагоналей шестикутника", 9},
+                                                  {"остача від ділення сімдесяти семи на чотири", 1},
                                               });
 }
 
@@ -1373,6 +1614,12 @@ TEST(TaskPhraseReader, RejectsUkrainianThatIsWrongOrLeavesTheGroupingToGuess) {
                                                   {"двадцять п'яти плюс один", std::nullopt},
                                                   {"п'яти відсотків від сорок", std::nullopt},
                                                   {"дві тисяча", std::nullopt},
+                                                  {"дві тисяч", std::nullopt},
+                                                  {"три в квадраті мінус два в кубі", std::nullopt},
+                                                  {"найменший дільник числа сімдесят сім", std::nullopt},
+                                                  {"добуток однієї другої двох третіх і трьох", std::nullopt},
+                                                  {"половина чотирьох половини", std::nullopt},
+                                                  {"половини половина чотирьох", std::nullopt},
                                               });
 }
 

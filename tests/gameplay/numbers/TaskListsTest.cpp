@@ -351,6 +351,41 @@ TEST(TaskLists, NeverRepeatAPhraseNorRunOneTemplateWithOtherNumbers) {
     }
 }
 
+std::vector<std::string> formsOf(const TaskList& list) {
+    std::vector<std::string> forms;
+    for (const auto& task : list.tasks) {
+        forms.push_back(testing::phraseTemplate(acceptedPhrases(task).front(), languageOf(list)));
+    }
+    return forms;
+}
+
+TEST(TaskLists, GiveEverySequenceIdeasOfItsOwn) {
+    for (const auto& list : builtInTaskLists()) {
+        std::map<std::string, int> uses;
+        for (const auto& form : formsOf(list)) {
+            ++uses[form];
+        }
+        for (const auto& [form, count] : uses) {
+            EXPECT_LE(count, 6) << list.key << ": \"" << form << "\" comes " << count << " times";
+        }
+    }
+    for (const std::string language : {"_en", "_uk"}) {
+        const auto first = formsOf(listOf("quest_1" + language));
+        const std::set<std::string> fromFirst(first.begin(), first.end());
+        const auto two = formsOf(listOf("quest_2" + language));
+        const auto three = formsOf(listOf("quest_3" + language));
+        for (const auto* later : {&two, &three}) {
+            const auto replayed = std::count_if(later->begin(), later->end(),
+                                                [&](const std::string& form) { return fromFirst.contains(form); });
+            EXPECT_LE(replayed * 3, static_cast<long>(later->size())) << language << ": too many forms of the ones";
+        }
+        const std::set<std::string> twoOpens(two.begin(), two.begin() + 4);
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_FALSE(twoOpens.contains(three[k])) << language << ": the twos and threes open alike";
+        }
+    }
+}
+
 TEST(TaskLists, SoundRightInUkrainian) {
     // Euphony: "й" rather than "і" after a vowel, "із" rather than "з" between two consonants.
     const std::u16string vowels = u"аеєиіїоуюя";
