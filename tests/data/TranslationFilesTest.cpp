@@ -86,5 +86,22 @@ TEST(TranslationFiles, MergedOverTheBuiltInRowsTheyGiveTheShownTexts) {
     EXPECT_EQ(translator.availableLangs(), (std::vector<std::string>{"en", "uk"}));
 }
 
+// A player whose files fail to load reads the built-in lessons; they must teach what the files teach.
+TEST(TranslationFiles, AgreeWithTheBuiltInLessons) {
+    std::map<std::string, std::map<std::string, std::string>> files{
+        {"en", phrasesOf(*parseJson(packagedText("en.json")))}, {"uk", phrasesOf(*parseJson(packagedText("uk.json")))}};
+    int lessons = 0;
+    for (const PhraseTemplate& row : builtInPhraseTemplates()) {
+        if (!row.id.starts_with("TXID_MATH_")) {
+            continue;
+        }
+        ++lessons;
+        for (const auto& [language, text] : row.texts) {
+            EXPECT_EQ(text, files[std::string(language)][std::string(row.id)]) << row.id << " in " << language;
+        }
+    }
+    EXPECT_GT(lessons, 0);
+}
+
 } // namespace
 } // namespace tally
