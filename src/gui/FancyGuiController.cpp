@@ -34,6 +34,7 @@ bool FancyGuiController::handleTouch(const TouchEvent& e, const DisplayObject& s
         auto button = std::dynamic_pointer_cast<BasicButton>(touch->target);
         if (button && button->isEnabled) {
             lastDownBitBtn = button;
+            button->performOnPressBeganFunction();
             enqueue(button, CallType::down);
         }
         break;

@@ -13,8 +13,9 @@ class DisplayObject;
 struct TouchEvent;
 
 /// Button callbacks never run inside a touch handler, only from the frame, so that the work of a click (which
-/// may build a page or drop the button's own page) spreads over frames. A queued call keeps its button alive and
-/// runs whatever became of the button meanwhile.
+/// may build a page or drop the button's own page) spreads over frames; only the note that a press began, and the
+/// moves of a pressed button, run at once. A queued call keeps its button alive and runs whatever became of the
+/// button meanwhile.
 class FancyGuiController {
 public:
     static FancyGuiController* controller;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tally {
 
@@ -115,14 +116,20 @@ void MessageBox::fill(const std::string& captionText, const std::function<void()
         if (index == btns.size()) {
             auto button = std::make_shared<BitBtn>();
             // Weak, since a queued press may run after the box has left the interface.
-            button->registerOnUpFunction(
-                [weak = std::weak_ptr(std::static_pointer_cast<MessageBox>(shared_from_this()))](BasicButton& pressed) {
-                    if (const auto self = weak.lock()) {
-                        self->answer(pressed.numVal);
-                    }
-                });
+            const auto weak = std::weak_ptr(std::static_pointer_cast<MessageBox>(shared_from_this()));
+            button->registerOnPressBeganFunction([weak](BasicButton& pressed) {
+                if (const auto self = weak.lock()) {
+                    self->notePressBegan(pressed.numVal);
+                }
+            });
+            button->registerOnUpFunction([weak](BasicButton& pressed) {
+                if (const auto self = weak.lock()) {
+                    self->answer(pressed.numVal);
+                }
+            });
             addChild(button);
             btns.push_back(std::move(button));
+            pressedOnMessage.emplace_back();
         }
         BitBtn& button = *btns[index];
         button.setBaseWidth(width);
@@ -167,7 +174,21 @@ void MessageBox::fill(const std::string& captionText, const std::function<void()
     setVisible(true);
 }
 
+void MessageBox::notePressBegan(int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < pressedOnMessage.size()) {
+        pressedOnMessage[static_cast<std::size_t>(index)] = shownMessages;
+    }
+}
+
 void MessageBox::answer(int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < pressedOnMessage.size()) {
+        // The box may have been closed and filled anew while the finger was down: the release answers only the
+        // message that the press began on, and that one is gone.
+        const auto pressedMessage = std::exchange(pressedOnMessage[static_cast<std::size_t>(index)], std::nullopt);
+        if (pressedMessage && *pressedMessage != shownMessages) {
+            return;
+        }
+    }
     // The answer's button and the box stay alive through the effect, which may clear the whole interface.
     const auto keep = shared_from_this();
     const std::uint64_t message = shownMessages;

@@ -87,6 +87,8 @@ private:
     void fill(const std::string& captionText, const std::function<void()>& showBody,
               const std::vector<std::string>& answers, std::vector<MessageEffect> effects,
               const std::vector<std::int32_t>& icons, const MessageOptions& options);
+    void notePressBegan(int index);
+    /// Acts only while the box holds the message that the button's press began on.
     void answer(int index);
     void closeByButton();
 
@@ -95,6 +97,9 @@ private:
     std::shared_ptr<MultilangTextField> body;
     std::shared_ptr<SmallButton> closer;
     std::vector<std::shared_ptr<BitBtn>> btns;
+    /// For each answer button, the message (as counted by `shownMessages`) on which a press of it began, until its
+    /// release answers; none for a button not pressed, or clicked without a finger.
+    std::vector<std::optional<std::uint64_t>> pressedOnMessage;
     std::vector<MessageEffect> buttonEffects;
     Timer autoHideTimer;
     std::string analyticsCode;

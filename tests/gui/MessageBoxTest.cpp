@@ -12,6 +12,7 @@
 #include "gui/text/MultilangTextField.h"
 #include "platform/device/Input.h"
 #include "platform/display/Image.h"
+#include "support/GameDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,39 @@ TEST_F(MessageBoxTest, AnEffectThatFillsTheSameBoxAnewLeavesTheNewMessageOpen) {
     EXPECT_EQ(next, box);
     EXPECT_TRUE(next->isVisible());
     EXPECT_EQ(next->statsCode(), "msg_answer");
+}
+
+TEST(MessageBoxInGame, AReleaseAnswersOnlyTheMessageItsPressBeganOn) {
+    testing::GameDriver game{{.platformGroup = "PC"}};
+    std::vector<std::string> happened;
+    const auto effect = [&happened](const std::string& name) {
+        return [&happened, name] { happened.push_back(name); };
+    };
+    const auto asked = MainHUD::hud->showMessage("seen", "", {"Keep", "Erase"}, {effect("keep"), effect("erase")});
+    game.advance(100);
+    const Point erase = game.pixelsOfButton("Erase");
+
+    // Between the press and its release the box is closed and filled with a message the player never saw.
+    game.device().press(erase);
+    game.advance(100);
+    MainHUD::hud->closeAllMessages();
+    const auto unseen = MainHUD::hud->showMessage("unseen", "", {"Stay", "Leave"}, {effect("stay"), effect("leave")});
+    ASSERT_EQ(unseen, asked) << "the hidden box is the one reused";
+    game.device().release(erase);
+    game.advance(200);
+    EXPECT_TRUE(happened.empty());
+    EXPECT_TRUE(unseen->isVisible());
+    game.press("Leave");
+    EXPECT_EQ(happened, (std::vector<std::string>{"leave"})) << "a press on the new message answers it";
+
+    // Only closed meanwhile, the box still holds the message pressed, which takes its answer.
+    MainHUD::hud->showMessage("again", "", {"Keep", "Erase"}, {effect("keep"), effect("erase")});
+    game.device().press(erase);
+    game.advance(100);
+    MainHUD::hud->closeAllMessages();
+    game.device().release(erase);
+    game.advance(200);
+    EXPECT_EQ(happened, (std::vector<std::string>{"leave", "erase"}));
 }
 
 TEST_F(MessageBoxTest, BackAndEscapeCloseOnlyBoxesWithACloseButton) {

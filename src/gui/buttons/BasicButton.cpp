@@ -20,6 +20,12 @@ void BasicButton::performOnDownFunction() {
     }
 }
 
+void BasicButton::performOnPressBeganFunction() {
+    if (const auto callback = onPressBegan) {
+        callback(*this);
+    }
+}
+
 void BasicButton::performOnMoveFunction(Point screenPoint) {
     if (const auto callback = onMove) {
         callback(*this, screenPoint);

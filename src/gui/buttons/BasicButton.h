@@ -29,10 +29,14 @@ public:
     void registerOnUpFunction(Callback f) { onUp = std::move(f); }
     void registerOnDownFunction(Callback f) { onDown = std::move(f); }
     void registerOnMoveFunction(MoveCallback f) { onMove = std::move(f); }
+    /// Runs at once when a finger comes down on the button, inside the touch handler, while the button still shows
+    /// what the player pressed; it may note that, and must change nothing else.
+    void registerOnPressBeganFunction(Callback f) { onPressBegan = std::move(f); }
     /// Calls the callback only; the look stays and no sound plays, as a click from the keyboard should.
     void performOnUpFunction();
     void performOnDownFunction();
     void performOnMoveFunction(Point screenPoint);
+    void performOnPressBeganFunction();
 
     virtual void setUpSate() {}
     virtual void setDownState() {}
@@ -45,6 +49,7 @@ private:
     Callback onUp;
     Callback onDown;
     MoveCallback onMove;
+    Callback onPressBegan;
     Timer releaseTimer;
 };
 
