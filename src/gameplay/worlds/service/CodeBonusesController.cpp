@@ -73,12 +73,13 @@ int CodeBonusesController::save2Ar(SaveArray& ar, int index) {
 
 int CodeBonusesController::loadFromAr(const SaveArray& ar, int index) {
     index = SavedWorldParamsController::loadFromAr(ar, index);
+    // The codes redeemed are those of the save read, also when it is older than the list and holds none.
+    usedCodes.clear();
     if (WorldEnvironment::get().account().currentlyLoadedIntSaveVersion < firstFormatWithCodeList) {
         return index + oldFormatSlots;
     }
     index += reservedSlots;
     const auto count = readStoredCount(ar, index++);
-    usedCodes.clear();
     for (int code = 0; code < count; ++code) {
         usedCodes.push_back(ar.finiteAt(index++));
     }
@@ -119,7 +120,7 @@ CodeBonusesController::CheckResult CodeBonusesController::checkCode(std::string_
     }
     // A copy: giving may change the world, and the gift must stay as it was listed.
     const RewardRecord gift = availableGiftsArray[fields.gift];
-    if (!world.rewards->willRewardHaveEffect(&gift)) {
+    if (!world.willRewardHaveEffect(&gift)) {
         return {.resultCode = Result::noEffect};
     }
     world.rewards->giveReward(&gift, true);
@@ -163,8 +164,8 @@ std::string CodeBonusesController::buildCodeForBonus(std::int32_t giftId, std::i
 
     const bool hasGift = giftId >= 0 && static_cast<std::size_t>(giftId) < availableGiftsArray.size();
     std::string line =
-        "TXID_CODE_CODE **" + code + "**: " +
-        world.rewards->buildRewardInfo(hasGift ? &availableGiftsArray[static_cast<std::size_t>(giftId)] : nullptr);
+        "TXID_CODE_CODE **" + code +
+        "**: " + world.buildRewardInfo(hasGift ? &availableGiftsArray[static_cast<std::size_t>(giftId)] : nullptr);
     line +=
         " TXID_CODE_WORLD " + world.getMyName() + " " + world.getMyDiscordIcon() + " " + catalogue().gameDiscordChannel;
     if (fields.weekSlot == giftCodes::anyTimeSlot) {

@@ -208,7 +208,7 @@ TEST_F(GiftCodes, RedeemedCodesAreSavedWithTheWorld) {
     EXPECT_EQ(codes->loadFromAr(saved, 10), end);
     EXPECT_EQ(codes->usedCodes.size(), 1U);
 
-    makeWorld();
+    // An older save loaded over it (an imported text, a backup) brings no list, and keeps none of the codes above.
     account.currentlyLoadedIntSaveVersion = 1;
     EXPECT_EQ(codes->loadFromAr(SaveArray{0, 0, 0, 0, 0, 0}, 0), 6) << "the older block: five slots, no list";
     EXPECT_TRUE(codes->usedCodes.empty());
