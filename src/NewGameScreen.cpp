@@ -87,6 +87,14 @@ void NewGameScreen::construct() {
                 MainHUD::hud->showMessage(message.caption, message.text, message.answers, std::move(message.effects),
                                           message.icons, std::move(options));
             },
+        .showColoredMessage =
+            [](WorldMessage message) {
+                MessageOptions options;
+                options.statsCode = message.statsCode;
+                MainHUD::hud->showColoredMessage(message.caption,
+                                                 {std::move(message.textPieces), std::move(message.pieceColors)},
+                                                 message.answers, std::move(message.effects), message.icons, options);
+            },
         .closeAllMessages = [] { MainHUD::hud->closeAllMessages(); },
         .clearPageStack = [] { MainHUD::hud->clearStack(); },
         .showConsoleLines =

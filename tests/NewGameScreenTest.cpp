@@ -2,6 +2,10 @@
 
 #include "gameplay/basics/BasicGameObject.h"
 #include "gameplay/worlds/World.h"
+#include "gui/MainHUD.h"
+#include "gui/MessageBox.h"
+#include "gui/text/LetterMC.h"
+#include "gui/text/MultilangTextField.h"
 #include "support/GameDriver.h"
 #include "support/TestWorld.h"
 
@@ -70,6 +74,30 @@ TEST(NewGameScreen, LeavingTheAppWhileAnotherSkinLoadsKeepsTheWorldsSave) {
 
     ASSERT_TRUE(screen.currentWorld);
     EXPECT_EQ(screen.currentWorld->findAllObjectsOfClass(TestObject::cls).size(), 2U);
+}
+
+TEST(NewGameScreen, AWorldsColouredMessageShowsItsPiecesInTheirTintsAndTakesItsAnswer) {
+    GameDriver game{{.platformGroup = "PC"}};
+    const auto world = testing::startTestWorld(game);
+    ASSERT_TRUE(world);
+    bool answered = false;
+    world->showColoredMessage({.caption = "TXID_MSG_REWRECEIVED",
+                               .answers = {"TXID_MSGANS_OK"},
+                               .effects = {[&answered] { answered = true; }},
+                               .textPieces = {"red ", "green"},
+                               .pieceColors = {0xFF0000, 0x00FF00}});
+    game.advance(100);
+    const auto& boxes = MainHUD::hud->messageBoxes();
+    const auto box = std::find_if(boxes.begin(), boxes.end(), [](const auto& shown) { return shown->isVisible(); });
+    ASSERT_NE(box, boxes.end());
+    const auto& text = (*box)->textField();
+    EXPECT_EQ(text.getCurrentText(), "red green");
+    ASSERT_GE(text.glyphs().size(), 5U);
+    EXPECT_EQ(text.glyphs()[0]->color(), 0xFF0000U);
+    EXPECT_EQ(text.glyphs()[4]->color(), 0x00FF00U);
+    game.press("TXID_MSGANS_OK");
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE((*box)->isVisible());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "support/TestWorld.h"
 
 #include "NewGameScreen.h"
+#include "Routines.h"
 #include "gameplay/worlds/StandardHUD.h"
 #include "gameplay/worlds/WorldHUD.h"
 #include "gameplay/worlds/service/ArtifactsController.h"
@@ -148,6 +149,13 @@ void TestWorld::performUnlockOfAnotherWorld(std::int32_t worldId) {
         money -= neighbourPrice;
     }
     World::performUnlockOfAnotherWorld(worldId);
+}
+
+std::string TestWorld::buildRewardInfo(const RewardRecord* reward) const {
+    if (reward != nullptr && reward->rewardType == "freeMoney") {
+        return "+" + Routines::showNumberInAAFormat(reward->rewardValue) + " TXID_CAP_INF_MONEY";
+    }
+    return World::buildRewardInfo(reward);
 }
 
 std::int32_t TestWorld::findVecIdWhereClassIsStored(const WorldObjectClass& cls) const {

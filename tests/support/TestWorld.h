@@ -99,6 +99,8 @@ public:
     [[nodiscard]] std::int32_t canUnlockAnotherWorld(std::int32_t worldId) const override;
     [[nodiscard]] std::string buildStringConfirmation2UnlockAnotherWorld(std::int32_t worldId) const override;
     void performUnlockOfAnotherWorld(std::int32_t worldId) override;
+    /// Money reads as the coins it adds; every other reward as the framework tells it.
+    [[nodiscard]] std::string buildRewardInfo(const RewardRecord* reward) const override;
     void showRestartRequest() override { ++restartRequests; }
     int restartRequests = 0;
 

@@ -5,7 +5,6 @@
 #include "gameplay/basics/RewardRecord.h"
 #include "gameplay/visual/ProgressBarInformer.h"
 #include "gameplay/worlds/World.h"
-#include "gameplay/worlds/WorldRewards.h"
 #include "gameplay/worlds/service/OffersController.h"
 #include "globals/Translator.h"
 #include "gui/GuiEnvironment.h"
@@ -121,7 +120,7 @@ void OfferButton::hideRays() {
 void OfferButton::updateViewFromCurrentOffer(World& world) {
     offerWorld = world.weak_from_this();
     const auto& offers = *world.offersController;
-    updateViewFromOb(world.rewards->buildRewardPicObject(&offers.offerOb));
+    updateViewFromOb(world.buildRewardPicObject(&offers.offerOb));
     adsMarker->setVisible(offers.offerReceiveCondition == "ads");
     adsSkipMarker->setVisible(false);
 }

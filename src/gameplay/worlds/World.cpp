@@ -360,6 +360,10 @@ void World::showMessage(WorldMessage message) {
     WorldEnvironment::get().showMessage(std::move(message));
 }
 
+void World::showColoredMessage(WorldMessage message) {
+    WorldEnvironment::get().showColoredMessage(std::move(message));
+}
+
 void World::showSpreadedCalculationsStart() {
     hud->showSpreadedCalculationsStart();
 }

@@ -2,6 +2,7 @@
 // controllers and current state, runs them frame by frame, and writes and reads its save array.
 #pragma once
 
+#include "gameplay/basics/RewardRecord.h"
 #include "gameplay/visual/VisibleWorld.h"
 #include "gameplay/worlds/WorldEnvironment.h"
 #include "gameplay/worlds/WorldsController.h"
@@ -53,6 +54,9 @@ struct WorldObjectClass;
 
 /// What a world does with one of its objects at a moment of the object's life.
 using ObjectCallback = std::function<void(BasicGameObject&)>;
+
+/// One list of the world's object registry.
+using ObjectList = std::vector<std::shared_ptr<BasicGameObject>>;
 
 /// Builds a state of a class for a world.
 using StateFactory = std::function<std::shared_ptr<WorldState>(World&)>;
@@ -121,6 +125,8 @@ public:
     void react2NewVisualizationCoords();
 
     void showMessage(WorldMessage message);
+    /// The message's text is its pieces, each in its tint.
+    void showColoredMessage(WorldMessage message);
     void showSpreadedCalculationsStart();
     void showSpreadedCalculationsProgress(int numDone, int numTotal);
     void showSpreadedCalculationsEnd();
@@ -153,6 +159,18 @@ public:
     virtual void react2DoubleTapAtCoords(double /*worldX*/, double /*worldY*/) {}
     virtual void react2ClickAtCoords(double /*worldX*/, double /*worldY*/) {}
     virtual void react2LongTapAtCoords(double /*worldX*/, double /*worldY*/) {}
+    /// The rewards of the world's gifts, offers, timed-bonus offers and quests; a game replaces them with its own.
+    [[nodiscard]] virtual RewardRecord createTimedOffer4Myself(double duration = 14400);
+    [[nodiscard]] virtual RewardRecord createTodoCompletionReward4Myself(std::int32_t giftNumber,
+                                                                         std::int32_t giftLevel);
+    [[nodiscard]] virtual RewardRecord createOfferReward4Myself(std::int32_t offerNumber);
+    [[nodiscard]] virtual RewardRecord createNewReward4Myself(std::int32_t giftNumber);
+    /// How a reward reads and looks, and whether giving it would change anything; a missing reward (none)
+    /// describes as nothing and never has an effect. Giving a reward asks these, so a game's own show everywhere.
+    [[nodiscard]] virtual RewardPicture buildRewardPicObject(const RewardRecord* reward) const;
+    [[nodiscard]] virtual std::string buildInfoOfBonusCodeOnly(const RewardRecord& reward) const;
+    [[nodiscard]] virtual std::string buildRewardInfo(const RewardRecord* reward) const;
+    [[nodiscard]] virtual bool willRewardHaveEffect(const RewardRecord* reward) const;
     virtual void giveBonus2OldTester() {}
     virtual void createNew();
     virtual void setWorldAnchorCoords();
@@ -176,6 +194,8 @@ public:
     /// Chooses a template and launches a quest from it; a world without quests leaves this empty.
     virtual void generateNewTodoTask() {}
     [[nodiscard]] virtual std::int32_t findVecIdWhereClassIsStored(const WorldObjectClass& /*cls*/) const { return -1; }
+    /// The list at the class's list index, made when the registry has none there yet; none for a class without one.
+    [[nodiscard]] virtual ObjectList* findVecWhereClassIsStored(const WorldObjectClass& cls);
     virtual void react2StartTimeSpeeding(double /*startTime*/) {}
     virtual void showSpeedingCompleteMessageIfNeeded(double /*duration*/) {}
     virtual void giveOtherOfflineReward(double /*duration*/) {}
@@ -297,7 +317,7 @@ public:
     /// -1 not playing, 0 loading, 1 playing.
     std::int32_t playStatus = -1;
     std::shared_ptr<WorldState> currentState;
-    std::vector<std::vector<std::shared_ptr<BasicGameObject>>> vecs4Objects;
+    std::vector<ObjectList> vecs4Objects;
     /// Backgrounds that hear of every move of the view; they belong in its back container.
     std::vector<std::shared_ptr<UnMovedBGD>> unMovedBackObjects;
     /// Where a game registers triggers of its own beside those of `triggersAr`.

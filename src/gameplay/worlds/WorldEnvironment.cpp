@@ -28,6 +28,12 @@ void WorldEnvironment::showMessage(WorldMessage message) const {
     }
 }
 
+void WorldEnvironment::showColoredMessage(WorldMessage message) const {
+    if (services.showColoredMessage) {
+        services.showColoredMessage(std::move(message));
+    }
+}
+
 void WorldEnvironment::closeAllMessages() const {
     if (services.closeAllMessages) {
         services.closeAllMessages();

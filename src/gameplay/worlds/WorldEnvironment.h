@@ -2,6 +2,7 @@
 // account and the main HUD's message boxes.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ struct WorldMessage {
     std::vector<int> icons;
     /// Names the message in the analytics events of message boxes.
     std::optional<std::string> statsCode;
+    /// A coloured message's text in place of `text`: pieces, each shown in the tint of the same place (0xRRGGBB).
+    std::vector<std::string> textPieces;
+    std::vector<std::uint32_t> pieceColors;
 };
 
 /// A world is built by a catalogue factory that takes only its containers, deep inside the in-game screen, so it
@@ -41,6 +45,8 @@ public:
         const StageSizeManager& sizes;
         PlayersAccount& account;
         std::function<void(WorldMessage)> showMessage;
+        /// Shows a message with its text in tinted pieces; such a box has no close function and no face.
+        std::function<void(WorldMessage)> showColoredMessage;
         std::function<void()> closeAllMessages;
         /// Empties the main HUD's back stack of pages.
         std::function<void()> clearPageStack;
@@ -79,6 +85,7 @@ public:
     [[nodiscard]] PlayersAccount& account() const { return services.account; }
 
     void showMessage(WorldMessage message) const;
+    void showColoredMessage(WorldMessage message) const;
     void closeAllMessages() const;
     void clearPageStack() const;
     void showConsoleLines(const std::vector<std::string>& lines) const;

@@ -23,26 +23,33 @@ ObjectCallback callbackOfClass(const std::map<std::string, ObjectCallback, std::
 
 } // namespace
 
+ObjectList* World::findVecWhereClassIsStored(const WorldObjectClass& cls) {
+    const std::int32_t listIndex = findVecIdWhereClassIsStored(cls);
+    if (listIndex < 0) {
+        return nullptr;
+    }
+    if (vecs4Objects.size() <= static_cast<std::size_t>(listIndex)) {
+        vecs4Objects.resize(static_cast<std::size_t>(listIndex) + 1);
+    }
+    return &vecs4Objects[static_cast<std::size_t>(listIndex)];
+}
+
 std::shared_ptr<BasicGameObject> World::createObjectOfClass(const WorldObjectClass& cls,
                                                             const std::vector<double>& props, bool canBRolledBack) {
     const std::int32_t classIndex = getIndexOfClass(cls);
-    const std::int32_t listIndex = findVecIdWhereClassIsStored(cls);
-    if (classIndex < 0 || listIndex < 0 || !cls.create) {
+    const ObjectList* list = findVecWhereClassIsStored(cls);
+    if (classIndex < 0 || list == nullptr || !cls.create) {
         return nullptr;
     }
     auto object = cls.create();
     if (!object) {
         return nullptr;
     }
-    if (vecs4Objects.size() <= static_cast<std::size_t>(listIndex)) {
-        vecs4Objects.resize(static_cast<std::size_t>(listIndex) + 1);
-    }
-    auto& list = vecs4Objects[static_cast<std::size_t>(listIndex)];
     object->myClass = cls;
     object->functionFromConstructor();
     object->registerMyWorld(*this);
-    object->arId = static_cast<std::int32_t>(list.size());
-    object->vecId = listIndex;
+    object->arId = static_cast<std::int32_t>(list->size());
+    object->vecId = findVecIdWhereClassIsStored(cls);
     object->initProperties(props);
     object->afterInitProcessing();
     const auto& records = ballanser->entities;
@@ -55,8 +62,9 @@ std::shared_ptr<BasicGameObject> World::createObjectOfClass(const WorldObjectCla
     object->setCreatedAndCurrentMoment(timeController->getCorrespondingIngameTime());
     object->setCreatedAndCurrentRealTimeMoment(timeController->getRealWorldTime());
     object->initSpecialCallBacksFromWorld();
-    // The callbacks above may have made objects of their own: the object takes the place it was given.
-    list.push_back(object);
+    // The callbacks above may have made objects of their own, and with them more lists, which moves the lists: the
+    // object takes the place it was given in its list as it is now.
+    findVecWhereClassIsStored(cls)->push_back(object);
     if (!canBRolledBack) {
         object->onCreated();
     }

@@ -89,21 +89,17 @@ double WorldRewards::realTime() const {
     return world.timeController->getRealWorldTime();
 }
 
-double WorldRewards::money() const {
-    return world.money;
-}
-
 double WorldRewards::currencyCount(const std::string& code) const {
     return hooks.currencies != nullptr ? hooks.currencies->countCurrencyOfCode(code) : 0;
 }
 
-RewardRecord WorldRewards::createTimedOffer4Myself(double duration) {
-    const auto code = static_cast<std::size_t>(Routines::randomIntNumberFromToIncl(0, 7, draws()));
+RewardRecord World::createTimedOffer4Myself(double duration) {
+    const auto code = static_cast<std::size_t>(Routines::randomIntNumberFromToIncl(0, 7, rewards->draws()));
     return {.rewardType = "timedBonus", .rewardValue = duration, .rewardCoef = 2, .bonusCode = bonusCodes[code]};
 }
 
-RewardRecord WorldRewards::createOfferReward4Myself(std::int32_t /*offerNumber*/) {
-    Random& random = draws();
+RewardRecord World::createOfferReward4Myself(std::int32_t /*offerNumber*/) {
+    Random& random = rewards->draws();
     switch (Routines::randomIntNumberFromToIncl(0, 2, random)) {
     case 0:
         return {.rewardType = "freeMoney",
@@ -124,24 +120,24 @@ RewardRecord WorldRewards::createOfferReward4Myself(std::int32_t /*offerNumber*/
     }
 }
 
-RewardRecord WorldRewards::createNewReward4Myself(std::int32_t giftNumber) {
+RewardRecord World::createNewReward4Myself(std::int32_t giftNumber) {
     if (giftNumber == 0) {
         return {.rewardType = "freeMoney", .rewardValue = firstGiftMoney};
     }
-    const double share = 0.1 + 0.5 * draws().next();
-    return {.rewardType = "freeMoney", .rewardValue = std::max(firstGiftMoney, share * money())};
+    const double share = 0.1 + 0.5 * rewards->draws().next();
+    return {.rewardType = "freeMoney", .rewardValue = std::max(firstGiftMoney, share * money)};
 }
 
-RewardRecord WorldRewards::createTodoCompletionReward4Myself(std::int32_t /*giftNumber*/, std::int32_t /*giftLevel*/) {
-    return {.rewardType = "freeMoney", .rewardValue = std::max(firstGiftMoney, std::ceil(0.2 * money()))};
+RewardRecord World::createTodoCompletionReward4Myself(std::int32_t /*giftNumber*/, std::int32_t /*giftLevel*/) {
+    return {.rewardType = "freeMoney", .rewardValue = std::max(firstGiftMoney, std::ceil(0.2 * money))};
 }
 
-std::string WorldRewards::buildInfoOfBonusCodeOnly(const RewardRecord& /*reward*/) const {
+std::string World::buildInfoOfBonusCodeOnly(const RewardRecord& /*reward*/) const {
     // Only time speed acts in this framework, so every bonus is told as it.
     return "TXID_TIMEBON_TIMESPEED";
 }
 
-std::string WorldRewards::buildRewardInfo(const RewardRecord* reward) const {
+std::string World::buildRewardInfo(const RewardRecord* reward) const {
     if (reward == nullptr) {
         return {};
     }
@@ -156,8 +152,9 @@ std::string WorldRewards::buildRewardInfo(const RewardRecord* reward) const {
         return "TXID_REW_TIMEFORWARD " + time(reward->rewardValue);
     }
     if (type == "hardCurrency") {
-        const std::string name =
-            hooks.currencies != nullptr ? hooks.currencies->getCurrencyName(reward->resourceName) : "";
+        const std::string name = rewards->hooks.currencies != nullptr
+                                     ? rewards->hooks.currencies->getCurrencyName(reward->resourceName)
+                                     : "";
         return number(reward->rewardValue) + " " + name;
     }
     if (type == "timedBonus") {
@@ -177,7 +174,7 @@ std::string WorldRewards::buildRewardInfo(const RewardRecord* reward) const {
     return {};
 }
 
-RewardPicture WorldRewards::buildRewardPicObject(const RewardRecord* reward) const {
+RewardPicture World::buildRewardPicObject(const RewardRecord* reward) const {
     if (reward == nullptr) {
         return {};
     }
@@ -218,7 +215,7 @@ RewardPicture WorldRewards::buildRewardPicObject(const RewardRecord* reward) con
     return {};
 }
 
-bool WorldRewards::willRewardHaveEffect(const RewardRecord* reward) const {
+bool World::willRewardHaveEffect(const RewardRecord* reward) const {
     if (reward == nullptr) {
         return false;
     }
@@ -227,14 +224,14 @@ bool WorldRewards::willRewardHaveEffect(const RewardRecord* reward) const {
         return true;
     }
     if (type == "multiplyMoney") {
-        return money() >= 1;
+        return money >= 1;
     }
     if (type == "hardCurrency") {
         // Skips only matter where rewarded ads are shown.
         return reward->resourceName != adSkips || WorldEnvironment::get().config().platformGroup == "Mobile";
     }
     if (type == "todoWaitTime") {
-        return hooks.todoWaitingTime && hooks.todoWaitingTime() > 0;
+        return rewards->hooks.todoWaitingTime && rewards->hooks.todoWaitingTime() > 0;
     }
     if (type == "combinedReward") {
         return std::any_of(reward->rewards.begin(), reward->rewards.end(),
@@ -249,7 +246,7 @@ void WorldRewards::giveReward(const RewardRecord* reward, bool mustNotify, bool 
     }
     if (mustNotify) {
         WorldMessage message{.caption = "TXID_MSG_REWRECEIVED",
-                             .text = buildRewardInfo(reward),
+                             .text = world.buildRewardInfo(reward),
                              .answers = {"TXID_MSGANS_OK"},
                              .effects = {{}},
                              .icons = {-1},

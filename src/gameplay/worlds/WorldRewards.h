@@ -17,7 +17,8 @@ class SaveArray;
 class World;
 
 /// Made by its world and living as long as it; the counters of the consent re-ask start anew with every world,
-/// and two named parameters carry their history across runs.
+/// and two named parameters carry their history across runs. What a reward is and how it reads are the world's
+/// own overridable operations, which the giving here asks.
 class WorldRewards {
 public:
     /// What rewards change outside the world itself; whoever runs the world fills these in.
@@ -37,18 +38,6 @@ public:
     WorldRewards& operator=(const WorldRewards&) = delete;
 
     Hooks hooks;
-
-    // Builders.
-    [[nodiscard]] RewardRecord createTimedOffer4Myself(double duration = 14400);
-    [[nodiscard]] RewardRecord createOfferReward4Myself(std::int32_t offerNumber);
-    [[nodiscard]] RewardRecord createNewReward4Myself(std::int32_t giftNumber);
-    [[nodiscard]] RewardRecord createTodoCompletionReward4Myself(std::int32_t giftNumber, std::int32_t giftLevel);
-
-    // Describers; a missing reward (none) describes as nothing and never has an effect.
-    [[nodiscard]] std::string buildRewardInfo(const RewardRecord* reward) const;
-    [[nodiscard]] std::string buildInfoOfBonusCodeOnly(const RewardRecord& reward) const;
-    [[nodiscard]] RewardPicture buildRewardPicObject(const RewardRecord* reward) const;
-    [[nodiscard]] bool willRewardHaveEffect(const RewardRecord* reward) const;
 
     // Giving.
     void giveReward(const RewardRecord* reward, bool mustNotify = false, bool mustAsk2GiveDoubleAfterAds = false);
@@ -83,7 +72,6 @@ public:
 
 private:
     [[nodiscard]] double realTime() const;
-    [[nodiscard]] double money() const;
     [[nodiscard]] double currencyCount(const std::string& code) const;
     void give(const RewardRecord& reward, bool mustNotify);
 

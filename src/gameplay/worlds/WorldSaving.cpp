@@ -441,7 +441,7 @@ std::shared_ptr<BasicGameObject> World::makeObjectOfSavedClass(const SaveArray& 
 int World::loadObjectFromSave(const SaveArray& ar, int index) {
     const auto object = makeObjectOfSavedClass(ar, index);
     const auto classNumber = ar.intAt(index);
-    const auto listId = findVecIdWhereClassIsStored(object->myClass);
+    const WorldObjectClass cls = object->myClass;
     object->functionFromConstructor();
     object->registerMyWorld(*this);
     index = object->loadPropertiesFromAr(ar, index);
@@ -451,10 +451,8 @@ int World::loadObjectFromSave(const SaveArray& ar, int index) {
     object->initVisuals();
     object->distribute2Layers(buildLayers4Object(*object));
     object->initSpecialCallBacksFromWorld();
-    if (vecs4Objects.size() <= static_cast<std::size_t>(listId)) {
-        vecs4Objects.resize(static_cast<std::size_t>(listId) + 1);
-    }
-    vecs4Objects[static_cast<std::size_t>(listId)].push_back(object);
+    // The class has a list: the object could not have been made otherwise.
+    findVecWhereClassIsStored(cls)->push_back(object);
     return index;
 }
 

@@ -115,11 +115,10 @@ void AdsBonusInformer::updateOfferButtons(const std::string& mode) {
         return;
     }
     const auto& gifts = *world->giftsController;
-    const auto& rewards = *world->rewards;
     const auto* first = gifts.preparedTimedBonusOb1 ? &*gifts.preparedTimedBonusOb1 : nullptr;
     const auto* second = gifts.preparedTimedBonusOb2 ? &*gifts.preparedTimedBonusOb2 : nullptr;
-    offer1->updateViewFromOb(rewards.buildRewardPicObject(first));
-    offer2->updateViewFromOb(rewards.buildRewardPicObject(second));
+    offer1->updateViewFromOb(world->buildRewardPicObject(first));
+    offer2->updateViewFromOb(world->buildRewardPicObject(second));
     if (!offer1->isVisible()) {
         // The labels take the room of the second line.
         descTx->setMaxTextLines(1);
@@ -128,8 +127,8 @@ void AdsBonusInformer::updateOfferButtons(const std::string& mode) {
         button->setVisible(true);
         button->showMarker2ReflectCondition(mode);
     }
-    label1->showText(first != nullptr ? rewards.buildInfoOfBonusCodeOnly(*first) : "");
-    label2->showText(second != nullptr ? rewards.buildInfoOfBonusCodeOnly(*second) : "");
+    label1->showText(first != nullptr ? world->buildInfoOfBonusCodeOnly(*first) : "");
+    label2->showText(second != nullptr ? world->buildInfoOfBonusCodeOnly(*second) : "");
     label1->setVisible(true);
     label2->setVisible(true);
 }

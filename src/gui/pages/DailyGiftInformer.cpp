@@ -4,7 +4,6 @@
 #include "Assets.h"
 #include "Routines.h"
 #include "gameplay/worlds/World.h"
-#include "gameplay/worlds/WorldRewards.h"
 #include "gameplay/worlds/service/GiftsController.h"
 #include "gameplay/worlds/service/TimeFlowController.h"
 #include "gui/MainHUD.h"
@@ -62,7 +61,7 @@ void DailyGiftInformer::updateView() {
     const auto& gifts = *world->giftsController;
     const bool hasGift = gifts.preparedRewardOb.has_value();
     if (hasGift) {
-        descTx->showText(world->rewards->buildRewardInfo(&*gifts.preparedRewardOb));
+        descTx->showText(world->buildRewardInfo(&*gifts.preparedRewardOb));
     } else {
         const double left = gifts.timeOfNextGift - world->timeController->getRealWorldTime();
         descTx->showText("TXID_CAP_NEXTBONUSIN: " + Routines::convertSeconds2SmallTimeString(left));

@@ -66,6 +66,10 @@ TEST_F(WorldObjects, AnObjectIsMadeOnItsClassLayersAndTentativeOnesAreNotAnnounc
               (std::vector<std::shared_ptr<BasicGameObject>>{tentative}));
     EXPECT_EQ(world->countObjectsOfClass(TestObject::cls), 2) << "queued objects still count";
     EXPECT_FALSE(world->createObjectOfClass({.typeKey = "unlisted"}));
+    const auto* list = world->findVecWhereClassIsStored(TestObject::cls);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(*list, (std::vector<std::shared_ptr<BasicGameObject>>{object, tentative}));
+    EXPECT_EQ(world->findVecWhereClassIsStored({.typeKey = "unlisted"}), nullptr);
 }
 
 TEST_F(WorldObjects, ASearchTakesObjectsOfDerivedClassesOnlyWhenAskedTo) {

@@ -10,6 +10,7 @@
 #include "saves/SaveArray.h"
 #include "support/LoopTurns.h"
 #include "support/ScriptedServices.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -159,23 +160,24 @@ TEST(WorldRewards, AfterTheKthReopeningTheNextWaitsForKWorldStarts) {
 TEST(WorldRewards, EachTypeGivesDescribesAndPicturesWhatItSays) {
     Rewards game;
     WorldRewards& rewards = game.rewards();
+    World& world = *game.world;
     const RewardRecord triple{.rewardType = "multiplyMoney", .rewardCoef = 3};
-    EXPECT_FALSE(rewards.willRewardHaveEffect(&triple)) << "no money to multiply";
+    EXPECT_FALSE(world.willRewardHaveEffect(&triple)) << "no money to multiply";
     game.world->money = 10;
-    EXPECT_TRUE(rewards.willRewardHaveEffect(&triple));
+    EXPECT_TRUE(world.willRewardHaveEffect(&triple));
     rewards.giveReward(&triple);
     EXPECT_EQ(game.world->money, 30);
-    EXPECT_EQ(rewards.buildRewardPicObject(&triple), (RewardPicture{.frame = 1, .bigText = "x3"}));
+    EXPECT_EQ(world.buildRewardPicObject(&triple), (RewardPicture{.frame = 1, .bigText = "x3"}));
 
     const RewardRecord empty{.rewardType = "combinedReward"};
-    EXPECT_EQ(rewards.buildRewardInfo(&empty), "");
-    EXPECT_FALSE(rewards.willRewardHaveEffect(&empty));
-    EXPECT_EQ(rewards.buildRewardPicObject(&empty), RewardPicture{});
-    EXPECT_EQ(rewards.buildRewardPicObject(nullptr), RewardPicture{});
+    EXPECT_EQ(world.buildRewardInfo(&empty), "");
+    EXPECT_FALSE(world.willRewardHaveEffect(&empty));
+    EXPECT_EQ(world.buildRewardPicObject(&empty), RewardPicture{});
+    EXPECT_EQ(world.buildRewardPicObject(nullptr), RewardPicture{});
 
     const RewardRecord bonus{.rewardType = "timedBonus", .rewardValue = 60, .rewardCoef = 2, .bonusCode = "moneyBonus"};
-    EXPECT_EQ(rewards.buildInfoOfBonusCodeOnly(bonus), "TXID_TIMEBON_TIMESPEED");
-    EXPECT_EQ(rewards.buildRewardPicObject(&bonus).frame, 5);
+    EXPECT_EQ(world.buildInfoOfBonusCodeOnly(bonus), "TXID_TIMEBON_TIMESPEED");
+    EXPECT_EQ(world.buildRewardPicObject(&bonus).frame, 5);
     const RewardRecord both{.rewardType = "combinedReward",
                             .rewards = {{.rewardType = "freeMoney", .rewardValue = 5}, bonus}};
     game.messages.clear();
@@ -188,18 +190,27 @@ TEST(WorldRewards, EachTypeGivesDescribesAndPicturesWhatItSays) {
 
     const RewardRecord unknown{.rewardType = "freeScience", .rewardValue = 9};
     rewards.giveReward(&unknown);
-    EXPECT_EQ(rewards.buildRewardInfo(&unknown), "");
-    EXPECT_FALSE(rewards.willRewardHaveEffect(&unknown));
+    EXPECT_EQ(world.buildRewardInfo(&unknown), "");
+    EXPECT_FALSE(world.willRewardHaveEffect(&unknown));
     EXPECT_EQ(game.eventsNamed("reward_received"), 5) << "still reported";
 
     const RewardRecord skips{.rewardType = "hardCurrency", .rewardValue = 1, .resourceName = "currency_ads_skips"};
-    EXPECT_TRUE(rewards.willRewardHaveEffect(&skips));
+    EXPECT_TRUE(world.willRewardHaveEffect(&skips));
     game.config.platformGroup = "PC";
-    EXPECT_FALSE(rewards.willRewardHaveEffect(&skips)) << "skips matter only where rewarded ads are shown";
+    EXPECT_FALSE(world.willRewardHaveEffect(&skips)) << "skips matter only where rewarded ads are shown";
 
-    EXPECT_EQ(rewards.createNewReward4Myself(0).rewardValue, 50);
+    EXPECT_EQ(world.createNewReward4Myself(0).rewardValue, 50);
     game.world->money = 40;
-    EXPECT_EQ(rewards.createNewReward4Myself(3).rewardValue, 50);
+    EXPECT_EQ(world.createNewReward4Myself(3).rewardValue, 50);
+}
+
+TEST(WorldRewards, AWorldsOwnDescriptionTellsTheParts) {
+    WorldTestEnvironment game;
+    const auto world = game.makeWorldOf(testing::testWorldEntry());
+    const RewardRecord bonus{.rewardType = "timedBonus", .rewardValue = 60, .rewardCoef = 2, .bonusCode = "timeSpeed"};
+    const RewardRecord both{.rewardType = "combinedReward",
+                            .rewards = {{.rewardType = "freeMoney", .rewardValue = 5}, bonus}};
+    EXPECT_EQ(world->buildRewardInfo(&both), "+5 TXID_CAP_INF_MONEY\n" + world->World::buildRewardInfo(&bonus) + "\n");
 }
 
 TEST(WorldRewards, ARewardSurvivesItsSavedForm) {

@@ -14,6 +14,7 @@
 #include "globals/controllers/CurrenciesController.h"
 #include "globals/controllers/CurrencyObject.h"
 #include "gui/MainHUD.h"
+#include "gui/MessageBox.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
@@ -132,7 +133,7 @@ TEST(GiftsPanel, TheAnnouncedGiftOpensThePanelWhereGetTakesItAndTheWeeklyGiftsLe
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(MainHUD::hud->stackDepth(), 0U);
     const auto& daily = panel->holder().dailyCard();
-    EXPECT_EQ(daily.description().getCurrentText(), "Free Coins: 50");
+    EXPECT_EQ(daily.description().getCurrentText(), "+50 Coins") << "the world's own words for its gift";
     EXPECT_TRUE(daily.showsPresent());
     EXPECT_FALSE(daily.weeklyButton().isVisible());
 
@@ -141,6 +142,10 @@ TEST(GiftsPanel, TheAnnouncedGiftOpensThePanelWhereGetTakesItAndTheWeeklyGiftsLe
     EXPECT_EQ(world->money, money + 50);
     EXPECT_FALSE(world->giftsController->preparedRewardOb);
     EXPECT_FALSE(daily.getButton().isVisible());
+    const auto& boxes = MainHUD::hud->messageBoxes();
+    const auto notice = std::find_if(boxes.begin(), boxes.end(), [](const auto& box) { return box->isVisible(); });
+    ASSERT_NE(notice, boxes.end());
+    EXPECT_EQ((*notice)->textField().getCurrentText(), "+50 Coins");
     game.press("TXID_MSGANS_OK");
     game.advance(600);
     EXPECT_TRUE(daily.description().getCurrentText().starts_with("Time till the next bonus: 0:5"))

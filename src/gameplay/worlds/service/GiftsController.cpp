@@ -62,7 +62,7 @@ void GiftsController::checkGifts() {
     }
     if (!preparedRewardOb) {
         if (realTime() >= timeOfNextGift) {
-            preparedRewardOb = world.rewards->createNewReward4Myself(currentGiftId);
+            preparedRewardOb = world.createNewReward4Myself(currentGiftId);
         }
     } else if (!wasAnnouncedAboutGift && !WorldEnvironment::get().hasOpenPageOrMessage()) {
         if (++numSecondsWOAnnouncement >= quietChecksBeforeAnnouncement) {
@@ -92,12 +92,11 @@ void GiftsController::announceGift() {
 }
 
 void GiftsController::prepareNewTimedBonuses() {
-    auto& rewards = *world.rewards;
     const double duration = timedBonusDefaultDuration;
-    auto first = rewards.createTimedOffer4Myself(duration);
-    auto second = rewards.createTimedOffer4Myself(duration);
+    auto first = world.createTimedOffer4Myself(duration);
+    auto second = world.createTimedOffer4Myself(duration);
     for (int redraw = 1; redraw < redrawsForADifferentCode && second.bonusCode == first.bonusCode; ++redraw) {
-        second = rewards.createTimedOffer4Myself(duration);
+        second = world.createTimedOffer4Myself(duration);
     }
     if (second.bonusCode == first.bonusCode) {
         // Half the extra multiplier for longer, so that the pair still differs and is worth as much.

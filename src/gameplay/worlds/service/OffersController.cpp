@@ -52,7 +52,7 @@ void OffersController::makeNewOffer() {
     isOfferActiveNow = true;
     time2DiscardOffer = currentTime + timingsOb.deltaTime2DiscardCurrentOffer;
     offerReceiveCondition = nextOfferBuildCondition;
-    offerOb = myWorld.rewards->createOfferReward4Myself(currentOfferId);
+    offerOb = myWorld.createOfferReward4Myself(currentOfferId);
     myWorld.hud->showNotificationButtonIfNonexistent(offerCode, false);
 }
 

@@ -177,7 +177,7 @@ TEST_F(DiscoveryControllerTest, GeneratorRunsWhenDueWithRoomAndAutoGenerationOn)
 
     // A waiting-time reward brings the moment forward.
     const RewardRecord shorter{.rewardType = "todoWaitTime", .rewardValue = 60};
-    EXPECT_TRUE(world->rewards->willRewardHaveEffect(&shorter));
+    EXPECT_TRUE(world->willRewardHaveEffect(&shorter));
     world->rewards->giveReward(&shorter);
     quests.checkTodoItems(now + 50);
     EXPECT_EQ(world->generated, 1);
