@@ -254,19 +254,20 @@ void NewGameScreen::createOrLoadWorld(std::int32_t worldId) {
     backContainer = std::make_shared<DisplayContainer>();
     addChild(backContainer);
     frontContainer = std::make_shared<DisplayContainer>();
-    if (entry != nullptr && entry->cls) {
+    const bool isBuilt = entry != nullptr && entry->cls;
+    if (isBuilt) {
         currentWorld = entry->cls(*entry, backContainer, std::static_pointer_cast<DisplayContainer>(shared_from_this()),
                                   frontContainer);
         isCurrentWorldCleared = false;
     }
-    if (currentWorld) {
-        currentWorld->rewards->hooks.currencies = controllers.currenciesController.get();
-    }
     addChild(frontContainer);
     hud->registerBaseDob(frontContainer);
-    if (!currentWorld) {
+    // Without a world of that id the one cleared for it stays current, and cleared: loading it again here would
+    // start it anew, or read its save back, behind the player's choice.
+    if (!isBuilt || !currentWorld) {
         return;
     }
+    currentWorld->rewards->hooks.currencies = controllers.currenciesController.get();
     touchController->registerMovedSprite(currentWorld->visualization);
     if (const auto& specific = Main::self->config.specificSave2Test) {
         currentWorld->loadGameFromSpecificAr(SaveArray(*specific));

@@ -76,6 +76,29 @@ TEST(NewGameScreen, LeavingTheAppWhileAnotherSkinLoadsKeepsTheWorldsSave) {
     EXPECT_EQ(screen.currentWorld->findAllObjectsOfClass(TestObject::cls).size(), 2U);
 }
 
+TEST(NewGameScreen, StartingAWorldThatTheCatalogueCannotBuildLeavesTheWorldBeforeItClearedAndUnloaded) {
+    GameDriver game{{.platformGroup = "PC"}};
+    const auto world = testing::startTestWorld(game);
+    ASSERT_TRUE(world);
+    waitUntilPlaying(game);
+    auto& screen = *NewGameScreen::screen;
+    auto classless = testing::testWorldEntry();
+    classless.id = testing::TestWorld::id + 10;
+    classless.cls = {};
+    screen.worldsController.worldData.push_back(classless);
+    auto unlisted = classless;
+    unlisted.id = classless.id + 1;
+
+    for (const auto* entry : {&classless, &unlisted}) {
+        SCOPED_TRACE(entry->id);
+        screen.startPlayingWorld(*entry, 0);
+        game.advance(3000);
+        EXPECT_EQ(screen.currentWorld, world);
+        EXPECT_TRUE(world->findAllObjectsOfClass(TestObject::cls).empty()) << "the world was not made anew";
+        EXPECT_EQ(world->currentState, nullptr);
+    }
+}
+
 TEST(NewGameScreen, AWorldsColouredMessageShowsItsPiecesInTheirTintsAndTakesItsAnswer) {
     GameDriver game{{.platformGroup = "PC"}};
     const auto world = testing::startTestWorld(game);
