@@ -37,9 +37,11 @@ std::shared_ptr<DebugConsole> DebugConsole::create(DebugLog& log, Clipboard& cli
     self->trace = MultilangTextField::create(
         "", {.tint = 0xE6E6E6, .align = TextAlign::left, .wrapMode = WrapMode::crop, .isTranslatable = false});
     self->addChild(self->trace);
-    self->copyButton = Routines::buildBitBtn(
-        "Copy", -1, self, [self](BasicButton&) { static_cast<void>(self->clipboard.setText(self->log.text())); });
-    self->closeButton = Routines::buildBitBtn("Close", -1, self, [self](BasicButton&) { self->removeFromParent(); });
+    self->copyButton = Routines::buildBitBtn("Copy", -1, self, self->lifeGuard.whileAlive([self](BasicButton&) {
+        static_cast<void>(self->clipboard.setText(self->log.text()));
+    }));
+    self->closeButton = Routines::buildBitBtn(
+        "Close", -1, self, self->lifeGuard.whileAlive([self](BasicButton&) { self->removeFromParent(); }));
     for (const auto& button : {self->copyButton, self->closeButton}) {
         button->removeCaptionsFromTranslatableList();
     }

@@ -1,6 +1,7 @@
 // The on-screen debug log: the latest lines over everything else, with buttons to copy them and to close.
 #pragma once
 
+#include "gui/service/LifeGuard.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/loop/Subscription.h"
 
@@ -39,6 +40,7 @@ private:
     Subscription newLines;
     Subscription touches;
     double areaHeight = 0;
+    LifeGuard lifeGuard{*this};
 };
 
 } // namespace tally

@@ -24,7 +24,7 @@ constexpr double offerButtonX = 55;
 } // namespace
 
 ScreenNotificationsController::ScreenNotificationsController(WorldHUD& hud)
-    : myHud(hud), twn(std::make_unique<UltimateTweener>(WorldEnvironment::get().loop())) {
+    : myHud(hud), lifeGuard(hud), twn(std::make_unique<UltimateTweener>(WorldEnvironment::get().loop())) {
     twn->setTwnMode(UltimateTweener::MODE_THEREANDBACK);
 }
 

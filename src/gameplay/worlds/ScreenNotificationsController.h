@@ -46,7 +46,8 @@ private:
     [[nodiscard]] std::shared_ptr<BasicButton> getRandomVisibeButton() const;
 
     WorldHUD& myHud;
-    /// A tap may still be queued when the world and its HUD are replaced.
+    /// Holds the HUD, which owns this controller, through a tap; a tap still queued when the world and its HUD are
+    /// replaced does nothing.
     LifeGuard lifeGuard;
     std::vector<std::shared_ptr<BasicButton>> notificationButtons;
     std::map<std::string, std::shared_ptr<BasicButton>, std::less<>> notificationDictOb;

@@ -21,7 +21,7 @@ class World;
 
 /// Made in two steps, by create(): the whole object of the most derived class, then its set-up
 /// (createHudElements, then alignElements), so that the set-up runs the derived versions.
-class WorldHUD {
+class WorldHUD : public std::enable_shared_from_this<WorldHUD> {
 public:
     WorldHUD(std::shared_ptr<DisplayContainer> layer, World& world);
     virtual ~WorldHUD();
@@ -76,7 +76,7 @@ protected:
     virtual void alignElements();
 
     /// Guards the calls of the HUD's buttons, which may still be queued when the world is replaced.
-    LifeGuard lifeGuard;
+    LifeGuard lifeGuard{*this};
     World& myWorld;
     double lastUpdatesTime = 0;
     double currentTime = 0;

@@ -12,7 +12,6 @@
 #include "globals/controllers/CurrenciesController.h"
 #include "gui/pages/ArtifactsHolder.h"
 #include "gui/pages/GiftCardPlate.h"
-#include "gui/pages/PageParts.h"
 #include "gui/text/MultilangTextField.h"
 #include "gui/text/ShadowedTextField.h"
 
@@ -45,14 +44,13 @@ std::shared_ptr<ShadowedTextField> label(DisplayContainer& card, double x) {
     return made;
 }
 
-std::shared_ptr<OfferButton> offer(AdsBonusInformer& card, std::int32_t number, double x) {
+std::shared_ptr<OfferButton> offer(AdsBonusInformer& card, double x, std::function<void(BasicButton&)> onPress) {
     auto button = std::make_shared<OfferButton>();
     button->setPosition(x, offersY);
     button->hideTimeBar();
     button->hideRays();
     button->setVisible(false);
-    button->registerOnUpFunction(PageParts::onPage<AdsBonusInformer>(
-        [number](AdsBonusInformer& owner, BasicButton&) { (void)owner.giveOfferBonus(number); }));
+    button->registerOnUpFunction(std::move(onPress));
     card.addChild(button);
     return button;
 }
@@ -66,8 +64,8 @@ AdsBonusInformer::AdsBonusInformer(ArtifactsHolder& panel)
     descTx = GiftCardPlate::addDescription(*this, descriptionLines);
     label1 = label(*this, -offersX);
     label2 = label(*this, offersX);
-    offer1 = offer(*this, 1, -offersX);
-    offer2 = offer(*this, 2, offersX);
+    offer1 = offer(*this, -offersX, lifeGuard.whileAlive([this](BasicButton&) { (void)giveOfferBonus(1); }));
+    offer2 = offer(*this, offersX, lifeGuard.whileAlive([this](BasicButton&) { (void)giveOfferBonus(2); }));
 }
 
 void AdsBonusInformer::updateView() {

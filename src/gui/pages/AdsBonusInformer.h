@@ -2,6 +2,7 @@
 // skip or after a rewarded ad, while the batch lasts.
 #pragma once
 
+#include "gui/service/LifeGuard.h"
 #include "platform/display/DisplayContainer.h"
 
 #include <cstdint>
@@ -47,6 +48,7 @@ private:
     std::shared_ptr<OfferButton> offer2;
     std::shared_ptr<ShadowedTextField> label1;
     std::shared_ptr<ShadowedTextField> label2;
+    LifeGuard lifeGuard{*this};
 };
 
 } // namespace tally

@@ -10,7 +10,6 @@
 #include "gui/buttons/SmallButton.h"
 #include "gui/pages/ArtifactsHolder.h"
 #include "gui/pages/GiftCardPlate.h"
-#include "gui/pages/PageParts.h"
 #include "gui/text/MultilangTextField.h"
 #include "gui/text/ShadowedTextField.h"
 #include "platform/display/AssetLoader.h"
@@ -64,8 +63,7 @@ ArtifactInformer::ArtifactInformer(ArtifactsHolder& panel) : myPanel(panel) {
     buyBtn = std::make_shared<SmallButton>(0);
     buyBtn->setIconByCode("buy");
     buyBtn->setPosition(buyX, buyY);
-    buyBtn->registerOnUpFunction(
-        PageParts::onPage<ArtifactInformer>([](ArtifactInformer& card, BasicButton&) { card.onBuyPress(); }));
+    buyBtn->registerOnUpFunction(lifeGuard.whileAlive([this](BasicButton&) { onBuyPress(); }));
     addChild(buyBtn);
 }
 

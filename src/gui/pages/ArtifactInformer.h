@@ -2,6 +2,7 @@
 // or its price with a buy button.
 #pragma once
 
+#include "gui/service/LifeGuard.h"
 #include "platform/display/DisplayContainer.h"
 
 #include <memory>
@@ -40,6 +41,7 @@ private:
     std::shared_ptr<MultilangTextField> ownedTx;
     std::shared_ptr<MultilangTextField> priceTx;
     std::shared_ptr<SmallButton> buyBtn;
+    LifeGuard lifeGuard{*this};
 };
 
 } // namespace tally

@@ -10,7 +10,6 @@
 #include "gui/pages/ArtifactInformer.h"
 #include "gui/pages/DailyGiftInformer.h"
 #include "gui/pages/PageParams.h"
-#include "gui/pages/PageParts.h"
 #include "gui/text/ShadowedTextField.h"
 
 #include <algorithm>
@@ -34,11 +33,10 @@ constexpr double heightTakenAround = 370;
 constexpr double gridMargins = 40;
 constexpr double columnsSlack = 10;
 
-std::shared_ptr<BitBtn> pagingButton(ArtifactsHolder& holder, int frame, double x, void (ArtifactsHolder::*turn)()) {
-    auto button = Routines::buildBitBtn(
-        "", frame, &holder,
-        PageParts::onPage<ArtifactsHolder>([turn](ArtifactsHolder& owner, BasicButton&) { (owner.*turn)(); }),
-        static_cast<std::int32_t>(x), static_cast<std::int32_t>(pagingButtonsY));
+std::shared_ptr<BitBtn> pagingButton(ArtifactsHolder& holder, int frame, double x,
+                                     std::function<void(BasicButton&)> turn) {
+    auto button = Routines::buildBitBtn("", frame, &holder, std::move(turn), static_cast<std::int32_t>(x),
+                                        static_cast<std::int32_t>(pagingButtonsY));
     button->setIconTextMode(IconTextMode::icon);
     button->setBaseWidth(pagingButtonWidth);
     button->setVisible(false);
@@ -68,8 +66,10 @@ ArtifactsHolder::ArtifactsHolder(bool mustShowDaily, bool mustShowHourly) {
     if (mustShowHourly) {
         otherSlotHolders.push_back(hourlyInf);
     }
-    nextBtn = pagingButton(*this, nextIconFrame, pagingButtonsX, &ArtifactsHolder::showNextPage);
-    prevBtn = pagingButton(*this, previousIconFrame, -pagingButtonsX, &ArtifactsHolder::showPreviousPage);
+    nextBtn = pagingButton(*this, nextIconFrame, pagingButtonsX,
+                           lifeGuard.whileAlive([this](BasicButton&) { showNextPage(); }));
+    prevBtn = pagingButton(*this, previousIconFrame, -pagingButtonsX,
+                           lifeGuard.whileAlive([this](BasicButton&) { showPreviousPage(); }));
 }
 
 void ArtifactsHolder::initParamsFromObject(const PageParams& paramsOb) {

@@ -2,6 +2,7 @@
 // the world, as many to a page as the screen holds.
 #pragma once
 
+#include "gui/service/LifeGuard.h"
 #include "platform/display/DisplayContainer.h"
 
 #include <cstdint>
@@ -72,6 +73,7 @@ private:
     double sizeWidth = 640;
     double sizeHeight = 640;
     bool isArtifactsOnlyPage = false;
+    LifeGuard lifeGuard{*this};
 };
 
 } // namespace tally

@@ -56,14 +56,12 @@ BackupsPage::BackupsPage() {
         slots[static_cast<std::size_t>(index)] = row;
     }
     const double buttonsY = rowsTop + rowsApart * numSlots + belowRows;
-    exportBtn = Routines::buildBitBtn(
-        "TXID_CAP_EXPORT", -1, this,
-        PageParts::onPage<BackupsPage>([](BackupsPage& page, BasicButton&) { page.exportSave(); }),
-        static_cast<std::int32_t>(buttonsFromCentre), static_cast<std::int32_t>(buttonsY));
-    importBtn = Routines::buildBitBtn(
-        "TXID_CAP_IMPORT", -1, this,
-        PageParts::onPage<BackupsPage>([](BackupsPage& page, BasicButton&) { page.importSave(); }),
-        static_cast<std::int32_t>(-buttonsFromCentre), static_cast<std::int32_t>(buttonsY));
+    exportBtn =
+        Routines::buildBitBtn("TXID_CAP_EXPORT", -1, this, whileAlive([this](BasicButton&) { exportSave(); }),
+                              static_cast<std::int32_t>(buttonsFromCentre), static_cast<std::int32_t>(buttonsY));
+    importBtn =
+        Routines::buildBitBtn("TXID_CAP_IMPORT", -1, this, whileAlive([this](BasicButton&) { importSave(); }),
+                              static_cast<std::int32_t>(-buttonsFromCentre), static_cast<std::int32_t>(buttonsY));
     explCap = MultilangTextField::create("TXID_CAP_BACKUPSEXPLANATION",
                                          {.y = static_cast<int>(explanationTop),
                                           .maxWidth = static_cast<int>(pageWidth() - 2 * sideMargin),

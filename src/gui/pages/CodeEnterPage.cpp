@@ -40,11 +40,6 @@ bool isApple() {
     return Main::self->config.platform == "Apple";
 }
 
-template <typename Action>
-std::function<void(BasicButton&)> onCodePage(Action action) {
-    return PageParts::onPage<CodeEnterPage>(std::move(action));
-}
-
 } // namespace
 
 const std::vector<std::string>& CodeEnterPage::keyRows() {
@@ -58,7 +53,7 @@ CodeEnterPage::CodeEnterPage() : allCodeDict(KeyboardPanel::allCodeDict()) {
     for (const auto& row : keyRows()) {
         for (const char character : row) {
             auto key = Routines::buildBitBtn(std::string(1, character), -1, this,
-                                             onCodePage([](CodeEnterPage& page, BasicButton& key) { page.type(key); }));
+                                             whileAlive([this](BasicButton& key) { type(key); }));
             key->setBaseWidth(keyWidth);
             key->setBaseHeight(keyHeight);
             key->setIconTextMode(IconTextMode::text);
@@ -98,8 +93,8 @@ CodeEnterPage::CodeEnterPage() : allCodeDict(KeyboardPanel::allCodeDict()) {
         button->removeCaptionsFromTranslatableList();
         return button;
     };
-    okBtn = command("OK", onCodePage([](CodeEnterPage& page, BasicButton&) { page.onSubmit(); }));
-    delBtn = command("DEL", onCodePage([](CodeEnterPage& page, BasicButton&) { page.onDelete(); }));
+    okBtn = command("OK", whileAlive([this](BasicButton&) { onSubmit(); }));
+    delBtn = command("DEL", whileAlive([this](BasicButton&) { onDelete(); }));
     hintsLine = MultilangTextField::create("TXID_CAP_FINDHINTS", {.maxWidth = static_cast<int>(sizeWidth - 60),
                                                                   .maxLines = 1,
                                                                   .fontScale = 0.8,

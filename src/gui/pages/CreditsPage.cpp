@@ -102,8 +102,7 @@ CreditsPage::CreditsPage() {
             performer->openLinkByCode("contact");
         }
     });
-    okBtn = Routines::buildBitBtn("TXID_MSGANS_OK", -1, this,
-                                  PageParts::onPage<CreditsPage>([](CreditsPage& page, BasicButton&) { page.hide(); }));
+    okBtn = Routines::buildBitBtn("TXID_MSGANS_OK", -1, this, whileAlive([this](BasicButton&) { hide(); }));
     updateCreditsCaption();
     alignOnScreen();
 }

@@ -12,7 +12,6 @@
 #include "gui/pages/ArtifactsHolder.h"
 #include "gui/pages/CodeEnterPage.h"
 #include "gui/pages/GiftCardPlate.h"
-#include "gui/pages/PageParts.h"
 #include "gui/text/MultilangTextField.h"
 #include "gui/text/ShadowedTextField.h"
 #include "platform/display/Image.h"
@@ -33,18 +32,16 @@ DailyGiftInformer::DailyGiftInformer(ArtifactsHolder& panel) : myPanel(panel) {
     presentIm->setAlpha(presentAlpha);
     captionTx = GiftCardPlate::addCaption(*this, "TXID_CAP_DAILYBONUS");
     descTx = GiftCardPlate::addDescription(*this, 2);
-    getBtn = Routines::buildBitBtn(
-        "TXID_ANS_GET", -1, this,
-        PageParts::onPage<DailyGiftInformer>([](DailyGiftInformer& card, BasicButton&) { card.onGetPress(); }), 0,
-        static_cast<std::int32_t>(buttonsY));
+    getBtn =
+        Routines::buildBitBtn("TXID_ANS_GET", -1, this, lifeGuard.whileAlive([this](BasicButton&) { onGetPress(); }), 0,
+                              static_cast<std::int32_t>(buttonsY));
     getBtn->setBaseWidth(buttonWidth);
     // Green like every button that pays; the rays would spill over the neighbouring cards.
     getBtn->setViewMode("highlighted");
     getBtn->rays().setVisible(false);
-    weeklyBtn = Routines::buildBitBtn(
-        "TXID_CAP_WEEKLYBONUS", -1, this,
-        PageParts::onPage<DailyGiftInformer>([](DailyGiftInformer& card, BasicButton&) { card.onWeeklyPress(); }), 0,
-        static_cast<std::int32_t>(buttonsY));
+    weeklyBtn = Routines::buildBitBtn("TXID_CAP_WEEKLYBONUS", -1, this,
+                                      lifeGuard.whileAlive([this](BasicButton&) { onWeeklyPress(); }), 0,
+                                      static_cast<std::int32_t>(buttonsY));
     weeklyBtn->setBaseWidth(buttonWidth);
     weeklyBtn->setVisible(false);
 }

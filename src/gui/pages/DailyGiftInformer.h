@@ -2,6 +2,7 @@
 // the next one and the way to the weekly gift codes.
 #pragma once
 
+#include "gui/service/LifeGuard.h"
 #include "platform/display/DisplayContainer.h"
 
 #include <memory>
@@ -37,6 +38,7 @@ private:
     std::shared_ptr<MultilangTextField> descTx;
     std::shared_ptr<BitBtn> getBtn;
     std::shared_ptr<BitBtn> weeklyBtn;
+    LifeGuard lifeGuard{*this};
 };
 
 } // namespace tally

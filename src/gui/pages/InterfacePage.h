@@ -38,21 +38,22 @@ public:
     virtual void pauseUpdatesTimer() {}
     virtual void startUpdatesTimer() {}
 
-protected:
-    /// Pages that read parameters call the base first.
-    virtual void initParamsFromObject(const PageParams& paramsOb);
-
-    /// Wraps a button's call so that a press still queued when the page goes finds it gone and does nothing.
+    /// Wraps every call of the page's buttons, answers and callbacks: one still queued when the page goes finds it
+    /// gone and does nothing, and one that drops the page keeps it until the call returns.
     template <typename Call>
     [[nodiscard]] auto whileAlive(Call call) const {
         return lifeGuard.whileAlive(std::move(call));
     }
 
+protected:
+    /// Pages that read parameters call the base first.
+    virtual void initParamsFromObject(const PageParams& paramsOb);
+
     double sizeWidth = 0;
     PageParams previouslyCalledParams;
 
 private:
-    LifeGuard lifeGuard;
+    LifeGuard lifeGuard{*this};
 };
 
 /// A page that refreshes itself every 500 ms while it is open.

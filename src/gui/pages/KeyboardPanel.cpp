@@ -109,12 +109,9 @@ KeyboardPanel::KeyboardPanel() {
         button->removeCaptionsFromTranslatableList();
         return button;
     };
-    okBtn = command("OK", sizeWidth / 2 - 140, 90,
-                    PageParts::onPage<KeyboardPanel>([](auto& page, BasicButton&) { page.complete(); }));
-    delBtn = command("DEL", sizeWidth / 2 - 140, 150,
-                     PageParts::onPage<KeyboardPanel>([](auto& page, BasicButton&) { page.deleteLast(); }));
-    shiftBtn = command("SHIFT", -sizeWidth / 2 + 100, 200,
-                       PageParts::onPage<KeyboardPanel>([](auto& page, BasicButton&) { page.shift(); }));
+    okBtn = command("OK", sizeWidth / 2 - 140, 90, whileAlive([this](BasicButton&) { complete(); }));
+    delBtn = command("DEL", sizeWidth / 2 - 140, 150, whileAlive([this](BasicButton&) { deleteLast(); }));
+    shiftBtn = command("SHIFT", -sizeWidth / 2 + 100, 200, whileAlive([this](BasicButton&) { shift(); }));
     layOutKeys(defaultSymbolsAr());
     alignOnScreen();
 }
@@ -142,9 +139,8 @@ void KeyboardPanel::layOutKeys(const std::vector<std::string>& rows) {
         const double count = static_cast<double>(characters.size());
         for (std::size_t column = 0; column < characters.size(); ++column, ++used) {
             if (used == keys.size()) {
-                auto key = Routines::buildBitBtn(
-                    "", -1, this,
-                    PageParts::onPage<KeyboardPanel>([](auto& page, BasicButton& pressed) { page.type(pressed); }));
+                auto key =
+                    Routines::buildBitBtn("", -1, this, whileAlive([this](BasicButton& pressed) { type(pressed); }));
                 key->setBaseWidth(keyWidth);
                 key->setBaseHeight(keyHeight);
                 key->setIconTextMode(IconTextMode::text);

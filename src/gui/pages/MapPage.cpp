@@ -60,8 +60,7 @@ MapPage::MapPage() {
         {.field = {.tint = 0xFFFFFF, .wrapMode = WrapMode::scale, .needsImmediateChangeOnLangChange = true}});
     addChild(voteCap);
     for (const auto option : voteOptions) {
-        auto button = Routines::buildBitBtn(
-            option, -1, this, PageParts::onPage<MapPage>([](MapPage& page, BasicButton&) { page.vote(); }));
+        auto button = Routines::buildBitBtn(option, -1, this, whileAlive([this](BasicButton&) { vote(); }));
         button->setBaseWidth(optionWidth);
         // A long landmark name shrinks to one line rather than spill out of its button.
         button->setMaxCaptionLines(1);

@@ -55,25 +55,23 @@ ModsSelectionPage::ModsSelectionPage() {
                                                       .wrapMode = WrapMode::scale,
                                                       .isTranslatable = false});
     addChild(descriptionText);
-    prevBtn = Routines::buildBitBtn("⇦", -1, this, PageParts::onPage<ModsSelectionPage>([](auto& page, BasicButton&) {
+    prevBtn = Routines::buildBitBtn("⇦", -1, this, whileAlive([this](BasicButton&) {
                                         if (auto* registry = mods()) {
                                             registry->setPrevSelectedModId();
                                         }
-                                        page.showSelection();
+                                        showSelection();
                                     }));
     prevBtn->setBaseWidth(arrowWidth);
     prevBtn->removeCaptionsFromTranslatableList();
-    nextBtn = Routines::buildBitBtn("⇨", -1, this, PageParts::onPage<ModsSelectionPage>([](auto& page, BasicButton&) {
+    nextBtn = Routines::buildBitBtn("⇨", -1, this, whileAlive([this](BasicButton&) {
                                         if (auto* registry = mods()) {
                                             registry->setNextSelectedModId();
                                         }
-                                        page.showSelection();
+                                        showSelection();
                                     }));
     nextBtn->setBaseWidth(arrowWidth);
     nextBtn->removeCaptionsFromTranslatableList();
-    selectBtn =
-        Routines::buildBitBtn("TXID_CAP_SELECT", -1, this,
-                              PageParts::onPage<ModsSelectionPage>([](auto& page, BasicButton&) { page.onSelect(); }));
+    selectBtn = Routines::buildBitBtn("TXID_CAP_SELECT", -1, this, whileAlive([this](BasicButton&) { onSelect(); }));
     showSelection();
     alignOnScreen();
 }

@@ -57,12 +57,11 @@ NewsPage::NewsPage() {
         "", {.y = 320, .maxWidth = static_cast<int>(width - 20), .tint = 0xFFFFFF, .isTranslatable = false});
     addChild(newsText);
     const auto arrow = [this](int icon, double x, auto step) {
-        auto button =
-            Routines::buildBitBtn("", icon, this, PageParts::onPage<NewsPage>([step](auto& page, BasicButton&) {
-                                      if (auto* news = feed()) {
-                                          page.showNewsFromObject((news->*step)());
-                                      }
-                                  }));
+        auto button = Routines::buildBitBtn("", icon, this, whileAlive([this, step](BasicButton&) {
+                                                if (auto* news = feed()) {
+                                                    showNewsFromObject((news->*step)());
+                                                }
+                                            }));
         button->setBaseWidth(arrowWidth);
         button->setIconTextMode(IconTextMode::icon);
         button->setPosition(x, arrowsY);
@@ -114,10 +113,9 @@ void NewsPage::showNewsFromObject(const NewsItem* item) {
         const auto& answer = item->answers[index];
         ansActions.push_back(answer.link);
         if (index == ansBtns.size()) {
-            auto button =
-                Routines::buildBitBtn("", -1, this, PageParts::onPage<NewsPage>([](auto& page, BasicButton& pressed) {
-                                          page.onAnswer(static_cast<std::size_t>(pressed.numVal));
-                                      }));
+            auto button = Routines::buildBitBtn("", -1, this, whileAlive([this](BasicButton& pressed) {
+                                                    onAnswer(static_cast<std::size_t>(pressed.numVal));
+                                                }));
             button->removeCaptionsFromTranslatableList();
             button->numVal = static_cast<std::int32_t>(index);
             ansBtns.push_back(button);

@@ -42,7 +42,7 @@ std::shared_ptr<NinePartsBgd> addPanel(InterfacePage& page) {
 std::shared_ptr<SmallButton> addCloseButton(InterfacePage& page) {
     auto button = std::make_shared<SmallButton>(0);
     button->setIconByCode("close");
-    button->registerOnUpFunction(onPage<InterfacePage>([](InterfacePage& owner, BasicButton&) { owner.hide(); }));
+    button->registerOnUpFunction(page.whileAlive([&page](BasicButton&) { page.hide(); }));
     page.addChild(button);
     return button;
 }
@@ -93,12 +93,9 @@ void WindowModeButtons::setPosition(double x, double y) const {
 WindowModeButtons addWindowModeButtons(InterfacePage& page) {
     WindowModeButtons buttons{.fullScreen = addIconFrameButton(page, fullScreenIcon, {}),
                               .window = addIconFrameButton(page, windowIcon, {})};
-    // Each press swaps the pair; the buttons are the page's, so a press that outlives them reaches nothing.
-    const auto swapTo = [fullScreen = std::weak_ptr<SmallButton>(buttons.fullScreen),
-                         window = std::weak_ptr<SmallButton>(buttons.window)](bool toFullScreen) {
-        const auto full = fullScreen.lock();
-        const auto windowed = window.lock();
-        if (!full || !windowed || !Main::self->isPC()) {
+    // Each press swaps the pair; the page holds both buttons for as long as their presses reach it.
+    const auto swapTo = [full = buttons.fullScreen.get(), windowed = buttons.window.get()](bool toFullScreen) {
+        if (!Main::self->isPC()) {
             return;
         }
         if (toFullScreen) {
@@ -109,8 +106,8 @@ WindowModeButtons addWindowModeButtons(InterfacePage& page) {
         full->setVisible(!toFullScreen);
         windowed->setVisible(toFullScreen);
     };
-    buttons.fullScreen->registerOnUpFunction([swapTo](BasicButton&) { swapTo(true); });
-    buttons.window->registerOnUpFunction([swapTo](BasicButton&) { swapTo(false); });
+    buttons.fullScreen->registerOnUpFunction(page.whileAlive([swapTo](BasicButton&) { swapTo(true); }));
+    buttons.window->registerOnUpFunction(page.whileAlive([swapTo](BasicButton&) { swapTo(false); }));
     buttons.showForCurrentMode();
     return buttons;
 }

@@ -20,17 +20,6 @@ struct KeyEvent;
 
 namespace PageParts {
 
-/// A button callback that reaches its page through the button's parent, which the page clears when it goes:
-/// a queued press may run after the page has been dropped.
-template <typename Page, typename Action>
-[[nodiscard]] std::function<void(BasicButton&)> onPage(Action action) {
-    return [action = std::move(action)](BasicButton& pressed) {
-        if (auto* page = dynamic_cast<Page*>(pressed.parent())) {
-            action(*page, pressed);
-        }
-    };
-}
-
 /// The nine-slice panel behind a page's content, at the page's usual opacity.
 std::shared_ptr<NinePartsBgd> addPanel(InterfacePage& page);
 

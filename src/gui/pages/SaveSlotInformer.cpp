@@ -7,7 +7,6 @@
 #include "gui/MainHUD.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/pages/BackupsPage.h"
-#include "gui/pages/PageParts.h"
 #include "gui/text/MultilangTextField.h"
 #include "platform/loop/Calendar.h"
 #include "saves/SaveFiles.h"
@@ -39,13 +38,11 @@ SaveSlotInformer::SaveSlotInformer(BackupsPage& page, std::int32_t slotId, doubl
                                              .wrapMode = WrapMode::scale,
                                              .needsImmediateChangeOnLangChange = true});
     addChild(dataTx);
-    saveBtn = Routines::buildBitBtn(
-        "TXID_CAP_SAVE", -1, this,
-        PageParts::onPage<SaveSlotInformer>([](SaveSlotInformer& row, BasicButton&) { row.onSavePress(); }));
+    saveBtn =
+        Routines::buildBitBtn("TXID_CAP_SAVE", -1, this, lifeGuard.whileAlive([this](BasicButton&) { onSavePress(); }));
     saveBtn->setBaseWidth(buttonWidth);
-    loadBtn = Routines::buildBitBtn(
-        "TXID_CAP_LOAD", -1, this,
-        PageParts::onPage<SaveSlotInformer>([](SaveSlotInformer& row, BasicButton&) { row.onLoadPress(); }));
+    loadBtn =
+        Routines::buildBitBtn("TXID_CAP_LOAD", -1, this, lifeGuard.whileAlive([this](BasicButton&) { onLoadPress(); }));
     loadBtn->setBaseWidth(buttonWidth);
     loadBtn->setVisible(false);
     setRowWidth(rowWidth);
@@ -83,16 +80,8 @@ void SaveSlotInformer::onSavePress() {
         return;
     }
     // The answer may come after the art switch has dropped the page.
-    const std::weak_ptr<DisplayObject> page = parPage.weak_from_this();
-    BackupsPage* pagePointer = &parPage;
-    const std::int32_t slot = slotId;
     MainHUD::hud->showMessage("TXID_MSG_SLOTTAKEN", "TXID_MSG_SLOTTAKENCONFIRM", {"TXID_MSGANS_YES", "TXID_MSGANS_NO"},
-                              {[page, pagePointer, slot] {
-                                   if (!page.expired()) {
-                                       pagePointer->saveWorld2Slot(slot);
-                                   }
-                               },
-                               {}});
+                              {lifeGuard.whileAlive([this] { parPage.saveWorld2Slot(slotId); }), {}});
 }
 
 void SaveSlotInformer::onLoadPress() {

@@ -1,6 +1,7 @@
 // One row of the backups page: what its backup slot holds, and its save and load buttons.
 #pragma once
 
+#include "gui/service/LifeGuard.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/io/Files.h"
 
@@ -47,6 +48,7 @@ private:
     std::shared_ptr<BitBtn> loadBtn;
     BackupsPage& parPage;
     FileProperties myFileProps;
+    LifeGuard lifeGuard{*this};
 };
 
 } // namespace tally

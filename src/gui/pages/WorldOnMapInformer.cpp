@@ -10,7 +10,6 @@
 #include "gui/MainHUD.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/pages/MapPage.h"
-#include "gui/pages/PageParts.h"
 #include "gui/text/ShadowedTextField.h"
 #include "platform/display/Image.h"
 
@@ -60,15 +59,13 @@ WorldOnMapInformer::WorldOnMapInformer(std::int32_t worldId, MapPage& map) : wor
                                                    .wrapMode = WrapMode::scale,
                                                    .needsImmediateChangeOnLangChange = true}});
     addChild(nameCap);
-    startBtn = Routines::buildBitBtn(
-        "TXID_CAP_START", -1, this,
-        PageParts::onPage<WorldOnMapInformer>([](WorldOnMapInformer& row, BasicButton&) { row.onStartPress(); }), 0,
-        static_cast<std::int32_t>(buttonsBelow));
+    startBtn = Routines::buildBitBtn("TXID_CAP_START", -1, this,
+                                     lifeGuard.whileAlive([this](BasicButton&) { onStartPress(); }), 0,
+                                     static_cast<std::int32_t>(buttonsBelow));
     startBtn->setBaseWidth(buttonWidth);
-    unlockBtn = Routines::buildBitBtn(
-        "TXID_CAP_UNLOCK", -1, this,
-        PageParts::onPage<WorldOnMapInformer>([](WorldOnMapInformer& row, BasicButton&) { row.onUnlockPress(); }), 0,
-        static_cast<std::int32_t>(buttonsBelow));
+    unlockBtn = Routines::buildBitBtn("TXID_CAP_UNLOCK", -1, this,
+                                      lifeGuard.whileAlive([this](BasicButton&) { onUnlockPress(); }), 0,
+                                      static_cast<std::int32_t>(buttonsBelow));
     unlockBtn->setBaseWidth(buttonWidth);
     updateView();
 }
@@ -141,15 +138,9 @@ void WorldOnMapInformer::onUnlockPress() {
         unlockNow();
         MainHUD::hud->showMessage("TXID_MSGCAP_UNLOCKOK", "TXID_MSG_CANPLAYWORLD", {"TXID_MSGANS_OK"});
     } else if (answer == unlocksAfterConfirming) {
-        const std::weak_ptr<DisplayObject> self = weak_from_this();
         MainHUD::hud->showMessage("TXID_MSGCAP_UNLOCKCONFIRM", condition + "\nTXID_MSG_DOYOUREALLYWANTUNLOCK",
                                   {"TXID_CAP_UNLOCK", "TXID_MSGANS_CANCEL"},
-                                  {[self] {
-                                       if (const auto alive = self.lock()) {
-                                           std::static_pointer_cast<WorldOnMapInformer>(alive)->unlockNow();
-                                       }
-                                   },
-                                   {}});
+                                  {lifeGuard.whileAlive([this] { unlockNow(); }), {}});
     }
 }
 

@@ -1,6 +1,7 @@
 // One world on the map: its icon and name, a lock while it is locked, and a button that starts or unlocks it.
 #pragma once
 
+#include "gui/service/LifeGuard.h"
 #include "platform/display/DisplayContainer.h"
 
 #include <cstdint>
@@ -38,6 +39,7 @@ private:
     std::shared_ptr<BitBtn> startBtn;
     std::shared_ptr<BitBtn> unlockBtn;
     MapPage& map;
+    LifeGuard lifeGuard{*this};
 };
 
 } // namespace tally

@@ -105,6 +105,29 @@ TEST_F(KeyboardPanelTest, OnlyOkHandsTheTextBack) {
     EXPECT_FALSE(page->isVisible());
 }
 
+TEST_F(KeyboardPanelTest, OkWhoseHandlerDropsThePageStillClosesItAndTheGamePlaysOn) {
+    auto page = open("Ann", 20);
+    const std::weak_ptr<KeyboardPanel> watched = page;
+    page.reset();
+    // As the art switch of a world start does: every page goes, this one while its OK still runs.
+    PageParams params;
+    params.caption = "TXID_CAP_SELECTPLAYERNAME";
+    params.maxStringLength = 20;
+    params.onComplete = [this](const std::string& typed) {
+        completed.push_back(typed);
+        MainHUD::hud->clearPool();
+    };
+    MainHUD::hud->showPageOfClass<KeyboardPanel>(std::move(params));
+    game.press("OK");
+
+    EXPECT_EQ(completed, std::vector<std::string>{""});
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(MainHUD::hud->getPageOfClass(PageClass::of<KeyboardPanel>()), nullptr);
+    open("Bob", 20);
+    game.press("OK");
+    EXPECT_EQ(completed, (std::vector<std::string>{"", "Bob"}));
+}
+
 TEST_F(KeyboardPanelTest, RenamesThePlayerForHisPostsUpToTwentyLetters) {
     const std::string oldName = PlayersAccount::account->playerName4Score;
     ASSERT_LT(oldName.size(), 20U);

@@ -52,14 +52,7 @@ const StageSizeManager& sizes() {
 } // namespace
 
 std::shared_ptr<NumberScreen> NumberScreen::create(NumberScreenSetup setup) {
-    auto board = std::make_shared<NumberScreen>(Key{}, std::move(setup));
-    // The dispatcher may run a queued release after the board, or its owner, is gone.
-    board->next->registerOnUpFunction([weakBoard = std::weak_ptr<NumberScreen>(board)](BasicButton&) {
-        if (const auto owner = weakBoard.lock(); owner && owner->hooks.loadNextTask) {
-            owner->hooks.loadNextTask();
-        }
-    });
-    return board;
+    return std::make_shared<NumberScreen>(Key{}, std::move(setup));
 }
 
 void NumberScreen::disconnect() {
@@ -85,6 +78,12 @@ NumberScreen::NumberScreen(Key, NumberScreenSetup setup)
     next->setCaption("TXID_CAP_NEXT");
     next->setIcon(nextButtonIcon);
     next->setVisible(false);
+    // The dispatcher may run a queued release after the board, or its owner, is gone.
+    next->registerOnUpFunction(lifeGuard.whileAlive([this](BasicButton&) {
+        if (hooks.loadNextTask) {
+            hooks.loadNextTask();
+        }
+    }));
     addChild(next);
 }
 

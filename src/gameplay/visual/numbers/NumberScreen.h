@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gameplay/numbers/LetterBoardLayout.h"
+#include "gui/service/LifeGuard.h"
 #include "platform/display/DisplayContainer.h"
 
 #include <cstdint>
@@ -125,6 +126,7 @@ private:
     std::map<char16_t, int> letterCounts;
     std::u16string tokenAlphabet;
     BoardLayout lastLayout;
+    LifeGuard lifeGuard{*this};
 };
 
 } // namespace tally

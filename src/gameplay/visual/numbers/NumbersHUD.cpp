@@ -36,10 +36,9 @@ std::shared_ptr<SmallButton> controlButton(std::string_view icon) {
 } // namespace
 
 NumbersHUD::~NumbersHUD() {
-    // The layer outlives the HUD; nothing left in it may call back into a HUD that is gone.
+    // The layer outlives the HUD. The buttons' calls find the HUD gone and do nothing, should one still be queued.
     for (const auto& button : {menuButton, hintsBtn, hintsDiscardBtn}) {
         if (button) {
-            button->registerOnUpFunction({});
             button->removeFromParent();
         }
     }
@@ -76,20 +75,19 @@ void NumbersHUD::createHudElements() {
                 return numbers ? numbers->alphabet4LetterTokens : std::u16string();
             },
         .showHintText = [this](const std::string& hint) { showHintText(hint); },
-        .loadNextTask =
-            [this] {
-                if (links.loadNextTask) {
-                    links.loadNextTask();
-                }
-            },
+        .loadNextTask = lifeGuard.whileAlive([this] {
+            if (links.loadNextTask) {
+                links.loadNextTask();
+            }
+        }),
     });
     addObject2Par(taskScreen);
 
     hintsBtn = controlButton("idea");
-    hintsBtn->registerOnUpFunction([this](BasicButton&) { onHintsClick(); });
+    hintsBtn->registerOnUpFunction(lifeGuard.whileAlive([this](BasicButton&) { onHintsClick(); }));
     addObject2Par(hintsBtn);
     hintsDiscardBtn = controlButton("close");
-    hintsDiscardBtn->registerOnUpFunction([this](BasicButton&) { onHintsDiscardClick(); });
+    hintsDiscardBtn->registerOnUpFunction(lifeGuard.whileAlive([this](BasicButton&) { onHintsDiscardClick(); }));
     hintsDiscardBtn->setVisible(false);
     addObject2Par(hintsDiscardBtn);
     hintsTxt = MultilangTextField::create("", {.maxLines = hintLineMostLines,

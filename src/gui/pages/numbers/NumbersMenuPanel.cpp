@@ -34,11 +34,6 @@ MenuCommandsPerformer* commands() {
     return MenuCommandsPerformer::self;
 }
 
-template <typename Action>
-std::function<void(BasicButton&)> onMenu(Action action) {
-    return PageParts::onPage<NumbersMenuPanel>([action](NumbersMenuPanel& menu, BasicButton&) { action(menu); });
-}
-
 } // namespace
 
 NumbersMenuPanel::NumbersMenuPanel() {
@@ -52,11 +47,11 @@ NumbersMenuPanel::NumbersMenuPanel() {
                                                           .needsImmediateChangeOnLangChange = true});
     addChild(cap);
 
-    newsBtn = PageParts::addTextButton(*this, "TXID_CAP_NEWS", wideButtonWidth, onMenu([](NumbersMenuPanel& menu) {
-        PageParts::openOverOpenPages(PageClass::of<NewsPage>(), menu.world());
+    newsBtn = PageParts::addTextButton(*this, "TXID_CAP_NEWS", wideButtonWidth, whileAlive([this](BasicButton&) {
+        PageParts::openOverOpenPages(PageClass::of<NewsPage>(), world());
     }));
     levelsBtn = PageParts::addTextButton(*this, "TXID_CAP_LEVELS", wideButtonWidth,
-                                         onMenu([](NumbersMenuPanel& menu) { menu.showLevels(); }));
+                                         whileAlive([this](BasicButton&) { showLevels(); }));
     creditsBtn = PageParts::addTextButton(*this, "TXID_CAP_CREDITS", rowButtonWidth, [](BasicButton&) {
         if (auto* performer = commands()) {
             performer->showCreditsMessage();
@@ -74,12 +69,11 @@ NumbersMenuPanel::NumbersMenuPanel() {
         gdprBtn = PageParts::addSmallButton(*this, "gdpr", [](BasicButton&) { PageParts::withdrawDataConsent(); });
     }
     soundBtn = PageParts::addSoundButton(*this);
-    screenshotBtn =
-        PageParts::addSmallButton(*this, "photo", onMenu([](NumbersMenuPanel& menu) { menu.postScreenshot(); }));
+    screenshotBtn = PageParts::addSmallButton(*this, "photo", whileAlive([this](BasicButton&) { postScreenshot(); }));
     if (!isApple()) {
         codeBtn =
-            PageParts::addTextButton(*this, "TXID_CAP_ENTERCODE", wideButtonWidth, onMenu([](NumbersMenuPanel& menu) {
-                PageParts::openOverOpenPages(PageClass::of<CodeEnterPage>(), menu.world());
+            PageParts::addTextButton(*this, "TXID_CAP_ENTERCODE", wideButtonWidth, whileAlive([this](BasicButton&) {
+                PageParts::openOverOpenPages(PageClass::of<CodeEnterPage>(), world());
             }));
     }
     windowModes = PageParts::addWindowModeButtons(*this);

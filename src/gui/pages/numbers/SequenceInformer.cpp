@@ -8,7 +8,6 @@
 #include "globals/PlayersAccount.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
-#include "gui/pages/PageParts.h"
 #include "gui/text/MultilangTextField.h"
 #include "platform/display/Image.h"
 
@@ -53,17 +52,15 @@ SequenceInformer::SequenceInformer(std::weak_ptr<NumbersWorld> world, std::funct
                                                .wrapMode = WrapMode::scale,
                                                .isTranslatable = false});
     addChild(tasksCap);
-    startButton = Routines::buildBitBtn(
-        "", openIcon, this,
-        PageParts::onPage<SequenceInformer>([](SequenceInformer& tile, BasicButton&) { tile.onStartClick(); }),
-        static_cast<std::int32_t>(startX), static_cast<std::int32_t>(buttonsY));
+    startButton =
+        Routines::buildBitBtn("", openIcon, this, lifeGuard.whileAlive([this](BasicButton&) { onStartClick(); }),
+                              static_cast<std::int32_t>(startX), static_cast<std::int32_t>(buttonsY));
     startButton->setIconTextMode(IconTextMode::icon);
     startButton->setBaseWidth(startWidth);
     infoButton = std::make_shared<SmallButton>(0);
     infoButton->setIconByCode("info");
     infoButton->setPosition(infoX, buttonsY);
-    infoButton->registerOnUpFunction(
-        PageParts::onPage<SequenceInformer>([](SequenceInformer& tile, BasicButton&) { tile.onInfoClick(); }));
+    infoButton->registerOnUpFunction(lifeGuard.whileAlive([this](BasicButton&) { onInfoClick(); }));
     addChild(infoButton);
 }
 
@@ -111,18 +108,14 @@ void SequenceInformer::onStartClick() {
         return;
     }
     // The answer runs on a later release, when the selector may show other sequences on its tiles.
-    const auto tile = std::static_pointer_cast<SequenceInformer>(shared_from_this());
-    const std::weak_ptr<SequenceInformer> self = tile;
-    const std::string code = myCode;
     world->showMessage({.caption = "TXID_CAP_SEQCOMPLETE",
                         .text = "TXID_CAP_ASKRESET",
                         .answers = {"TXID_MSGANS_YES", "TXID_MSGANS_NO"},
-                        .effects = {[self, code] {
-                                        const auto informer = self.lock();
-                                        if (informer && informer->myCode == code) {
-                                            informer->resetAndStart();
+                        .effects = {lifeGuard.whileAlive([this, code = myCode] {
+                                        if (myCode == code) {
+                                            resetAndStart();
                                         }
-                                    },
+                                    }),
                                     {}}});
 }
 

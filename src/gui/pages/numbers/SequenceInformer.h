@@ -2,6 +2,7 @@
 // its info button.
 #pragma once
 
+#include "gui/service/LifeGuard.h"
 #include "platform/display/DisplayContainer.h"
 
 #include <functional>
@@ -50,6 +51,7 @@ private:
     std::shared_ptr<SmallButton> infoButton;
     std::shared_ptr<Image> bgd;
     bool isTaskLocked = false;
+    LifeGuard lifeGuard{*this};
 };
 
 } // namespace tally

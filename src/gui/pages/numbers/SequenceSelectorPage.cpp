@@ -178,14 +178,12 @@ void SequenceSelectorPage::updateLevelsButtons() {
     bgd->setPosition(0, bgd->vertField);
 }
 
+std::function<void(const std::string&)> SequenceSelectorPage::refreshOnLanguageChange() {
+    return whileAlive([this](const std::string&) { updateLangInfos(); });
+}
+
 void SequenceSelectorPage::onMainLangBtnClick() {
-    const auto refresh =
-        [page = std::weak_ptr(std::static_pointer_cast<SequenceSelectorPage>(shared_from_this()))](const std::string&) {
-            if (const auto selector = page.lock()) {
-                selector->updateLangInfos();
-            }
-        };
-    MainHUD::hud->showPageOfClass<LanguageSelectionPage>({.callback = refresh}, MainHUD::pushHidden);
+    MainHUD::hud->showPageOfClass<LanguageSelectionPage>({.callback = refreshOnLanguageChange()}, MainHUD::pushHidden);
 }
 
 void SequenceSelectorPage::onTaskLangBtnClick() {
@@ -193,14 +191,9 @@ void SequenceSelectorPage::onTaskLangBtnClick() {
     if (!world) {
         return;
     }
-    const auto refresh =
-        [page = std::weak_ptr(std::static_pointer_cast<SequenceSelectorPage>(shared_from_this()))](const std::string&) {
-            if (const auto selector = page.lock()) {
-                selector->updateLangInfos();
-            }
-        };
     MainHUD::hud->showPageOfClass<TaskLanguageSelectPage>(
-        {.callback = refresh, .langCodes = world->balance().availableTaskLanguages}, MainHUD::pushHidden);
+        {.callback = refreshOnLanguageChange(), .langCodes = world->balance().availableTaskLanguages},
+        MainHUD::pushHidden);
 }
 
 void SequenceSelectorPage::closeBtnHandler() {

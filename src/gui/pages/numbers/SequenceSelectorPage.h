@@ -4,6 +4,7 @@
 
 #include "gui/pages/InterfacePage.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,8 @@ protected:
 
 private:
     void updateLangInfos();
+    /// The refresh that the language pages call after a choice; it reaches this page only while it lives.
+    [[nodiscard]] std::function<void(const std::string&)> refreshOnLanguageChange();
     void onMainLangBtnClick();
     void onTaskLangBtnClick();
     void closeBtnHandler();
