@@ -7,6 +7,7 @@
 #include "gameplay/worlds/World.h"
 #include "gameplay/worlds/WorldEnvironment.h"
 #include "gameplay/worlds/WorldRewards.h"
+#include "gameplay/worlds/service/LoadingController.h"
 #include "globals/MenuCommandsPerformer.h"
 #include "globals/PlayersAccount.h"
 #include "globals/controllers/CurrenciesController.h"
@@ -166,6 +167,12 @@ void NewGameScreen::onFrame() {
     }
     if (const auto buttons = fgc) {
         buttons->onFrame();
+    }
+    // A world steps on every frame and each queue runs one call a frame, so these want the next frame even
+    // when this one showed nothing new. Without them a still page lets the device sleep until input or a timer.
+    const bool worldGoesOn = currentWorld && (currentWorld->playStatus == 1 || currentWorld->loader().isLoading());
+    if (worldGoesOn || (hud && hud->queuedPages() > 0) || (fgc && fgc->queuedCalls() > 0)) {
+        Main::self->device().display().requestFrame();
     }
 }
 

@@ -123,5 +123,17 @@ TEST(NewGameScreen, AWorldsColouredMessageShowsItsPiecesInTheirTintsAndTakesItsA
     EXPECT_FALSE((*box)->isVisible());
 }
 
+TEST(NewGameScreen, AStillStartPageLetsTheDeviceSleepWhileAPlayingWorldAsksForEveryFrame) {
+    GameDriver game{{.platformGroup = "PC"}};
+    game.advance(500);
+    EXPECT_TRUE(game.device().display().isStill());
+    game.press("TXID_CAP_START");
+    waitUntilPlaying(game);
+    for (int second = 0; second < 3; ++second) {
+        game.advance(1000);
+        EXPECT_FALSE(game.device().display().isStill()) << "the world steps on every frame";
+    }
+}
+
 } // namespace
 } // namespace tally

@@ -2,13 +2,17 @@
 #include "AtlasWriter.h"
 
 #include "BakeError.h"
+#include "platform/display/Bitmap.h"
+#include "platform/io/Zlib.h"
 
 #include <nlohmann/json.hpp>
 #include <stb/stb_image_write.h>
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 
 namespace tally::bake {
 namespace {
@@ -42,6 +46,24 @@ Placement pack(const std::vector<Frame>& frames) {
         }
     }
     return {};
+}
+
+/// The picture at half its size, made exactly as the game makes its smaller copies, so that drawing from
+/// this file instead shows the very same pixels.
+Image halfSize(const Image& picture) {
+    Bitmap full(picture.width, picture.height);
+    std::memcpy(full.data(), picture.rgba.data(), picture.rgba.size());
+    const Bitmap half = full.halfSize();
+    Image result;
+    result.width = half.width();
+    result.height = half.height();
+    result.rgba.assign(half.data(), half.data() + static_cast<std::size_t>(half.pitch()) * half.height());
+    return result;
+}
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 } // namespace
@@ -100,7 +122,13 @@ void writeAtlas(const Atlas& atlas, const std::filesystem::path& dataFolder) {
     const auto folder = dataFolder / atlas.folder;
     std::filesystem::create_directories(folder);
     writePng(picture, folder / (atlas.name + ".png"));
-    const nlohmann::json document{{"image", atlas.name + ".png"}, {"density", atlas.density}, {"frames", records}};
+    // A screen that shows the art at a pixel a texel or less draws from the half-size copy alone, and so
+    // never decodes the full picture. The checksum ties the copy to the picture it was made from.
+    const std::string halfName = atlas.name + "-half.png";
+    writePng(halfSize(picture), folder / halfName);
+    const nlohmann::json half{{"image", halfName}, {"of", crc32Of(fileBytes(folder / (atlas.name + ".png")))}};
+    const nlohmann::json document{
+        {"image", atlas.name + ".png"}, {"half", half}, {"density", atlas.density}, {"frames", records}};
     std::ofstream file(folder / (atlas.name + ".json"));
     file << document.dump(1) << '\n';
     if (!file) {

@@ -5,6 +5,7 @@
 #include "platform/display/ImageDecoder.h"
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
+#include "platform/io/Zlib.h"
 #include "platform/loop/EventLoop.h"
 
 #include <fmt/format.h>
@@ -187,8 +188,9 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
             return;
         }
         ReadResult pictureRead = files.readData(folder + "/" + image->get<std::string>());
-        auto pixels = pictureRead.ok() ? decoder.decode(pictureRead.bytes) : std::nullopt;
-        if (!pixels) {
+        // Only the header is read now; the pixels are decoded when something first draws from the atlas.
+        const auto size = pictureRead.ok() ? decoder.size(pictureRead.bytes) : std::nullopt;
+        if (!size) {
             fail("atlas " + where + ": its picture cannot be read");
             return;
         }
@@ -198,15 +200,14 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
             return;
         }
         const std::string name = stem(file);
-        const double pictureWidth = pixels->width();
-        const double pictureHeight = pixels->height();
+        const double pictureWidth = size->width;
+        const double pictureHeight = size->height;
+        Atlas::Source half = halfCopy(folder, where, *list, pictureRead.bytes, *size);
         removeAtlas(name);
-        // The file's bytes stay, a fraction of the decoded size, so that the atlas can let go of its pixels
-        // once the device holds them.
-        auto source = [bytes = std::make_shared<const std::string>(std::move(pictureRead.bytes)), &decoder = decoder] {
-            return decoder.decode(*bytes);
-        };
-        auto atlas = std::make_shared<const Atlas>(name, std::move(*pixels), density, std::move(source));
+        // The file's bytes stay, a fraction of the decoded size, so that the atlas can make its pixels when
+        // it is first drawn and let go of them once the device holds them.
+        auto atlas = std::make_shared<const Atlas>(name, size->width, size->height, density,
+                                                   decoding(std::move(pictureRead.bytes)), std::move(half));
         atlases[name] = atlas;
 
         const auto frames = list->find("frames");
@@ -235,6 +236,41 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
             }
             texturesByName[frameName] = std::make_shared<const Texture>(std::move(texture));
         }
+    }
+
+    [[nodiscard]] Atlas::Source decoding(std::string bytes) const {
+        return [kept = std::make_shared<const std::string>(std::move(bytes)), &decoder = decoder] {
+            return decoder.decode(*kept);
+        };
+    }
+
+    /// The copy of the picture at half its size that the record may name beside it, which the atlas then
+    /// draws small art from without ever decoding the full picture. It must have been made of this very
+    /// picture: a mod that repaints the picture and leaves the old copy is drawn from the picture alone.
+    [[nodiscard]] Atlas::Source halfCopy(const std::string& folder, const std::string& where,
+                                         const nlohmann::json& list, const std::string& pictureBytes,
+                                         ImageDecoder::Size size) {
+        const auto half = list.find("half");
+        if (half == list.end()) {
+            return {};
+        }
+        const auto image = half->is_object() ? half->find("image") : half->end();
+        const auto made = half->is_object() ? half->find("of") : half->end();
+        if (image == half->end() || !image->is_string() || !isBareFileName(image->get<std::string>()) ||
+            made == half->end() || !made->is_number_unsigned()) {
+            fail("atlas " + where + ": its half-size copy must be named with the checksum of its picture");
+            return {};
+        }
+        if (made->get<std::uint64_t>() != crc32Of(pictureBytes)) {
+            return {};
+        }
+        ReadResult read = files.readData(folder + "/" + image->get<std::string>());
+        const auto halfSize = read.ok() ? decoder.size(read.bytes) : std::nullopt;
+        if (!halfSize || *halfSize != ImageDecoder::Size{(size.width + 1) / 2, (size.height + 1) / 2}) {
+            fail("atlas " + where + ": its half-size copy cannot be read or is not half its size");
+            return {};
+        }
+        return decoding(std::move(read.bytes));
     }
 
     static std::optional<Texture::Insets> readSlice(const nlohmann::json& slice) {

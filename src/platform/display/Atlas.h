@@ -16,7 +16,8 @@ namespace tally {
 ///
 /// Once uploaded, the device holds the picture, and an atlas that can make its pixels again lets go of its
 /// own: the art would otherwise take its memory twice over. They are made again only when a device needs
-/// another upload (a smaller copy, a new renderer, a reset).
+/// another upload (a smaller copy, a new renderer, a reset). An atlas loaded from a file makes them only
+/// when it is first drawn, so that art no page shows costs no pixels at all.
 class Atlas {
 public:
     /// Smaller copies kept beside the picture: level 1 is half its size, level 2 a quarter.
@@ -29,6 +30,10 @@ public:
     /// `density` is pixels per game unit. The picture is padded to sides that the smallest copy divides.
     /// Without a source, the pixels are kept for the atlas's whole life.
     Atlas(std::string name, Bitmap pixels, double density, Source source = {});
+    /// An atlas whose pixels are made when first needed: `full` makes the picture of the given sides, and
+    /// `half`, when there is one, its copy at half the size (which a screen that shows the art at a pixel a
+    /// texel or less needs instead), so that small art never costs the full picture.
+    Atlas(std::string name, int width, int height, double density, Source full, Source half = {});
 
     [[nodiscard]] const std::string& name() const { return atlasName; }
     [[nodiscard]] double density() const { return pixelsPerUnit; }
@@ -45,12 +50,14 @@ public:
     void releasePixels() const;
 
 private:
-    [[nodiscard]] const Bitmap& fullPicture() const;
+    /// Level 0 or 1 from its source, when it has none yet and the source makes a picture of the right size.
+    [[nodiscard]] const Bitmap& madeAgain(int level) const;
 
     std::string atlasName;
     double pixelsPerUnit;
     std::uint64_t uniqueId;
     Source source;
+    Source halfSource;
     int pixelWidth = 0;
     int pixelHeight = 0;
     /// Level 0 first; an empty bitmap is a level not made yet, or let go of.

@@ -36,9 +36,12 @@ bool DisplayList::frame(double passedSeconds) {
     if (!running) {
         return false;
     }
+    frameRequested = false;
     frameListeners.emitGuarded([this](const std::function<void()>& work) { loop.runGuarded(work); }, passedSeconds);
     // A listener may have stopped the display list; then this frame is not drawn either.
-    return running && renderer.render(*root, viewRect);
+    const bool shown = running && renderer.render(*root, viewRect);
+    still = !shown && !frameRequested;
+    return shown;
 }
 
 Bitmap DisplayList::drawToBitmap() {

@@ -47,6 +47,12 @@ public:
     }
     /// One frame: the listeners, then the picture. Returns whether a new picture was shown.
     bool frame(double passedSeconds);
+    /// Asks, from a frame's listener, for the next frame even when this one shows nothing new: for work that
+    /// goes on frame by frame, such as a world's step or a queue that runs one call a frame.
+    void requestFrame() { frameRequested = true; }
+    /// True when the last frame showed nothing new and no listener asked for another. Until input, a timer
+    /// or posted work changes something, further frames would show the same, and the device may sleep.
+    [[nodiscard]] bool isStill() const { return still; }
 
     /// The whole stage as it is now, in output pixels.
     [[nodiscard]] Bitmap drawToBitmap();
@@ -62,6 +68,8 @@ private:
     TouchProcessor touchProcessor;
     Signal<double> frameListeners;
     bool running = true;
+    bool frameRequested = false;
+    bool still = false;
 };
 
 } // namespace tally

@@ -117,11 +117,16 @@ void Renderer::collectImage(const Image& image, const Matrix& toPixels, double a
     }
     const auto& atlas = texture->atlas;
     const double density = atlas->density();
-    const double pixelsPerUnit = std::sqrt(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
+    const auto& grid = image.scale9Grid();
+    double pixelsPerUnit = std::sqrt(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
+    // A nine-slice's corners keep their size in the parent's space, and they carry its detail: the copy is
+    // chosen by them, not by the stretched middle, which would sample the corners from too large a picture.
+    if (const double stretch = std::sqrt(std::abs(image.scaleX() * image.scaleY())); grid && stretch > 0) {
+        pixelsPerUnit /= stretch;
+    }
     const int level = pixelsPerUnit > 0 ? levelFor(density / pixelsPerUnit) : 0;
     const Rect frame = texture->frame;
 
-    const auto& grid = image.scale9Grid();
     if (!grid) {
         addQuad(atlas, level, toPixels, {0, 0, image.nativeWidth(), image.nativeHeight()},
                 {frame.x, frame.y, frame.right(), frame.bottom()}, image.color(), alpha);

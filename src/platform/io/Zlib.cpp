@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <stdexcept>
@@ -17,6 +18,17 @@ Bytef* input(std::string_view bytes) {
 }
 
 } // namespace
+
+std::uint32_t crc32Of(std::string_view bytes) {
+    uLong sum = crc32(0L, Z_NULL, 0);
+    // zlib takes lengths of 32 bits; a longer input goes in parts.
+    while (!bytes.empty()) {
+        const std::size_t part = std::min<std::size_t>(bytes.size(), 1U << 30);
+        sum = crc32(sum, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(part));
+        bytes.remove_prefix(part);
+    }
+    return static_cast<std::uint32_t>(sum);
+}
 
 std::string zlibCompress(std::string_view bytes) {
     if (bytes.size() > std::numeric_limits<uLong>::max()) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace tally {
 /// A generous cap: a few kilobytes are all the game ever inflates, and a tiny input could otherwise
 /// unpack into gigabytes.
 inline constexpr std::size_t inflateLimitBytes = 16 * 1024 * 1024;
+
+/// The CRC-32 that zlib streams and PNG chunks carry, of the bytes.
+[[nodiscard]] std::uint32_t crc32Of(std::string_view bytes);
 
 /// The bytes as one complete zlib stream.
 [[nodiscard]] std::string zlibCompress(std::string_view bytes);

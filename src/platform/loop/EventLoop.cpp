@@ -76,7 +76,7 @@ Subscription EventLoop::everyTurn(std::function<void()> poll) {
     });
 }
 
-void EventLoop::runDue() {
+bool EventLoop::runDue() {
     // Every list is copied first: any work may add or remove entries, or destroy its own.
     const auto polls = state->polls;
     for (const auto& poll : polls) {
@@ -85,8 +85,10 @@ void EventLoop::runDue() {
         }
     }
 
+    bool ranWork = false;
     // A fresh deque allocates even when empty, and most turns have nothing posted.
     if (!state->posted.empty()) {
+        ranWork = true;
         auto posted = std::exchange(state->posted, {});
         for (const auto& work : posted) {
             state->guard(work);
@@ -117,11 +119,13 @@ void EventLoop::runDue() {
             entry->order = state->nextOrder++;
         }
         // The entry stays alive in `due` while its function runs, even if the timer is destroyed.
+        ranWork = true;
         state->guard(entry->onTick);
     }
     // Emptied first, so that the spare keeps no timer alive.
     due.clear();
     state->spareDueList = std::move(due);
+    return ranWork;
 }
 
 std::optional<Milliseconds> EventLoop::timeToNextWork() const {

@@ -35,8 +35,9 @@ public:
     [[nodiscard]] Subscription everyTurn(std::function<void()> poll);
 
     /// One turn: the polls, then the work posted before this turn, then every timer that is due, in the
-    /// order of their due times. Work posted or timers started meanwhile wait for the next turn.
-    void runDue();
+    /// order of their due times. Work posted or timers started meanwhile wait for the next turn. Returns
+    /// whether any posted work or timer ran, which the polls alone do not count as.
+    bool runDue();
 
     /// How long the owner may wait before the next runDue() has something to do; none when nothing waits.
     [[nodiscard]] std::optional<Milliseconds> timeToNextWork() const;

@@ -22,6 +22,9 @@ namespace tally {
 namespace {
 
 constexpr double framePeriodMs = 1000.0 / 60.0;
+/// The longest sleep without input or a timer due. SDL's wait on the display connection goes on through a
+/// quit signal, whose flag is read only when the wait ends; every other wake-up comes as an event or a timer.
+constexpr double stillWaitMs = 500.0;
 /// A wheel notch, in the units that the game's wheel handlers expect.
 constexpr double wheelDeltaPerNotch = 3.0;
 constexpr int initialWidth = 1280;
@@ -160,10 +163,14 @@ void DesktopDevice::run() {
     double nextFrameAt = static_cast<double>(clock.now());
     Milliseconds lastFrameAt = clock.now();
     bool framesRan = true;
+    // Whether input, a timer or posted work came since the last frame, which that frame may show.
+    bool changed = true;
     while (!loop().quitRequested()) {
         const auto now = static_cast<double>(clock.now());
-        // A stopped display list draws nothing, so only events and timers wake the loop.
-        double waitMs = parts->display->isRunning() ? nextFrameAt - now : 1000.0;
+        // A stopped display list draws nothing, and a still one would draw the same picture again: then only
+        // events and timers wake the loop.
+        const bool framesWanted = parts->display->isRunning() && (changed || !parts->display->isStill());
+        double waitMs = framesWanted ? nextFrameAt - now : stillWaitMs;
         if (const auto work = loop().timeToNextWork()) {
             waitMs = std::min(waitMs, static_cast<double>(*work));
         }
@@ -175,8 +182,9 @@ void DesktopDevice::run() {
             while (SDL_PollEvent(&event)) {
                 handle(event);
             }
+            changed = true;
         }
-        loop().runDue();
+        changed = loop().runDue() || changed;
 
         const Milliseconds frameNow = clock.now();
         // A display list started again counts its time from now, not from before it was stopped.
@@ -185,11 +193,14 @@ void DesktopDevice::run() {
             nextFrameAt = static_cast<double>(frameNow);
         }
         framesRan = parts->display->isRunning();
-        if (framesRan && static_cast<double>(frameNow) >= nextFrameAt) {
+        const bool frameDue = changed || !parts->display->isStill();
+        if (framesRan && frameDue && static_cast<double>(frameNow) >= nextFrameAt) {
+            changed = false;
             parts->display->frame(static_cast<double>(frameNow - lastFrameAt) / 1000.0);
             lastFrameAt = frameNow;
             nextFrameAt += framePeriodMs;
-            // After a stall (a debugger, a slow load) the pace starts afresh instead of racing to catch up.
+            // After a stall or a still spell (a debugger, a slow load, a page that waited for input) the pace
+            // starts afresh instead of racing to catch up.
             if (nextFrameAt < static_cast<double>(frameNow)) {
                 nextFrameAt = static_cast<double>(frameNow) + framePeriodMs;
             }

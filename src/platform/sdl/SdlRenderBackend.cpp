@@ -29,6 +29,12 @@ struct TextureDeleter {
 };
 using TextureHandle = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
+/// How many pictures may be shown without a size of an atlas before its upload is dropped: five seconds
+/// of moving pictures. A page that was left, or a window that grew past the size at which small art was
+/// drawn from a smaller copy, so gives the device's memory back, while art that a moving picture leaves out
+/// for a moment is not decoded again and again.
+constexpr std::uint64_t undrawnPresentsKept = 300;
+
 static_assert(sizeof(SDL_Color) == 4 && offsetof(Vertex, green) == offsetof(Vertex, red) + 1 &&
                   offsetof(Vertex, alpha) == offsetof(Vertex, red) + 3,
               "the vertex colour must read as an SDL_Color");
@@ -39,6 +45,8 @@ struct SdlRenderBackend::Resources {
     struct Upload {
         std::weak_ptr<const Atlas> atlas;
         TextureHandle levels[Atlas::smallestLevel + 1];
+        /// The count of presents when each level was last drawn.
+        std::uint64_t drawnAt[Atlas::smallestLevel + 1] = {};
         bool failed = false;
         /// Uploaded since the last present; its pixels are let go of then, once every size that the
         /// frame draws has been made from one decoding.
@@ -49,6 +57,7 @@ struct SdlRenderBackend::Resources {
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
     std::map<std::uint64_t, Upload> uploads;
+    std::uint64_t presents = 0;
     /// SDL's software renderer copies a quad that stands square as a rectangle cut to whole pixels, which
     /// leaves a gap of a pixel between neighbours that meet at a fraction; its corners are rounded first.
     bool snapsToPixels = false;
@@ -61,6 +70,7 @@ struct SdlRenderBackend::Resources {
         upload.atlas = atlas;
         level = std::clamp(level, 0, Atlas::smallestLevel);
         TextureHandle& handle = upload.levels[level];
+        upload.drawnAt[level] = presents;
         if (!handle && !upload.failed) {
             handle = upload_(atlas->pixelsAtLevel(level));
             if (handle) {
@@ -85,14 +95,21 @@ struct SdlRenderBackend::Resources {
         return texture;
     }
 
-    /// The renderer holds its own copy of what was uploaded.
-    void releaseUploadedPixels() {
+    /// The renderer holds its own copy of what was uploaded, and what has not been drawn for long goes.
+    void releaseAfterPresent() {
+        ++presents;
         bool released = false;
         for (auto& [id, upload] : uploads) {
             if (upload.fresh) {
                 upload.fresh = false;
                 if (const auto atlas = upload.atlas.lock()) {
                     atlas->releasePixels();
+                    released = true;
+                }
+            }
+            for (int level = 0; level <= Atlas::smallestLevel; ++level) {
+                if (upload.levels[level] && presents - upload.drawnAt[level] > undrawnPresentsKept) {
+                    upload.levels[level].reset();
                     released = true;
                 }
             }
@@ -224,7 +241,7 @@ Bitmap SdlRenderBackend::readPixels() {
 
 void SdlRenderBackend::present() {
     SDL_RenderPresent(resources->renderer.get());
-    resources->releaseUploadedPixels();
+    resources->releaseAfterPresent();
     redrawNeeded = false;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/PngWriter.h"
 #include "platform/io/Files.h"
+#include "platform/io/Zlib.h"
 #include "support/ScriptedDevice.h"
 #include "support/TestArt.h"
 
@@ -144,6 +145,40 @@ TEST_F(AssetLoaderTest, LoadsAskedForDuringALoadFollowItAndACallbackMayEndTheLoa
     EXPECT_EQ(completions, 2);
     device.advance(1);
     EXPECT_EQ(completions, 3);
+}
+
+TEST_F(AssetLoaderTest, SmallArtIsDrawnFromTheHalfSizeCopyMadeOfItsPictureAndNeverFromAStaleOne) {
+    // The copy is painted green all over, so that the picture shows which one was drawn.
+    Bitmap green(4, 2);
+    testing::paint(green, 0, 0, 4, 2, 0x00FF00FF);
+    write("data/small/Art-half.png", encodePng(green));
+    const std::string picture = files.readData("data/all/Art.png").bytes;
+    write("data/small/Art.png", picture);
+    const auto drawnAt = [&](std::uint64_t checksum) {
+        write("data/small/Art.json", R"({"image": "Art.png", "density": 2, "half": {"image": "Art-half.png", "of": )" +
+                                         std::to_string(checksum) +
+                                         R"(}, "frames": [{"name": "blue", "x": 4, "y": 0, "w": 4, "h": 4}]})");
+        load({"data/small"});
+        device.advance(100);
+        device.display().stage().removeChildren();
+        // Two units at a pixel a unit: two texels of the picture a pixel, so its half-size copy is drawn.
+        auto image = std::make_shared<Image>(loader->texture("blue"));
+        image->setPosition(31, 31);
+        device.display().stage().addChild(image);
+        return device.screenshot().pixel(32, 32);
+    };
+    EXPECT_EQ(drawnAt(crc32Of(picture)), 0x00FF00FFU);
+    EXPECT_EQ(drawnAt(crc32Of(picture) + 1), 0x0000FFFFU) << "a copy of another picture is passed over";
+    EXPECT_TRUE(errors.empty());
+
+    // A picture whose header is whole is taken at load; pixels that cannot be decoded then draw nothing.
+    write("data/small/Art.png", picture.substr(0, 40));
+    const std::uint32_t undecodable = drawnAt(crc32Of(picture));
+    EXPECT_NE(undecodable, 0x00FF00FFU);
+    EXPECT_NE(undecodable, 0x0000FFFFU);
+    write("data/small/Art.png", "\x89PNG but then nothing a decoder could use");
+    drawnAt(0);
+    EXPECT_EQ(errors.size(), 1U) << "a picture without a header is refused at load";
 }
 
 } // namespace

@@ -233,5 +233,97 @@ TEST_F(DrawingTest, AnUploadedAtlasLetsGoOfItsPixelsAndMakesThemAgainForTheNextU
     EXPECT_EQ(atlas->pixelsAtLevel(0), makeAtlas()->pixelsAtLevel(0));
 }
 
+TEST_F(DrawingTest, AnAtlasMadeOnDemandDecodesOnlyThePictureThatTheDrawnSizesNeed) {
+    const Bitmap file = makeAtlas()->pixelsAtLevel(0);
+    int fullDecodings = 0;
+    int halfDecodings = 0;
+    std::optional<Bitmap> halfFile = file.halfSize();
+    const auto onDemand = [&] {
+        return std::make_shared<const Atlas>(
+            "art", file.width(), file.height(), 1.0,
+            [&] {
+                ++fullDecodings;
+                return std::optional(file);
+            },
+            [&] {
+                ++halfDecodings;
+                return halfFile;
+            });
+    };
+    display.stage().setColor(0x000000);
+    const auto drawSmall = [&](const std::shared_ptr<const Atlas>& art) {
+        display.stage().removeChildren();
+        add(cut(art, {4, 0, 4, 4}), 10, 10, 0.5);  // two texels a pixel: the half-size copy
+        add(cut(art, {0, 0, 4, 4}), 40, 40, 0.25); // four: a quarter, made from the half
+        return display.drawToBitmap();
+    };
+    const Bitmap expected = drawSmall(atlas);
+
+    const auto small = onDemand();
+    EXPECT_EQ(fullDecodings + halfDecodings, 0) << "nothing is decoded before it is drawn";
+    EXPECT_EQ(drawSmall(small), expected);
+    EXPECT_EQ(fullDecodings, 0) << "small art never needs the full picture";
+    EXPECT_EQ(halfDecodings, 1);
+
+    // A copy of another size than half was not made from this picture: the full one serves instead.
+    halfFile = Bitmap(3, 3);
+    EXPECT_EQ(drawSmall(onDemand()), expected);
+    EXPECT_EQ(fullDecodings, 1);
+
+    display.stage().removeChildren();
+    add(cut(onDemand(), {0, 0, 4, 4}), 10, 10, 5);
+    EXPECT_TRUE(near(at(display.drawToBitmap(), 20, 20), white));
+    EXPECT_EQ(fullDecodings, 2) << "art drawn large decodes the full picture";
+}
+
+TEST_F(DrawingTest, AnAtlasLeftUndrawnForLongGivesItsUploadBackAndIsDecodedAgainWhenShown) {
+    int decodings = 0;
+    const auto decoded = std::make_shared<const Atlas>("art", 8, 4, 1.0, [&] {
+        ++decodings;
+        return std::optional(makeAtlas()->pixelsAtLevel(0));
+    });
+    const auto shown = add(cut(decoded, {0, 0, 4, 4}), 10, 10, 5);
+    const auto moving = add(square, 0, 60, 1);
+    const auto presentWithout = [&](int pictures) {
+        shown->setVisible(false);
+        for (int picture = 1; picture <= pictures; ++picture) {
+            moving->setPosition(picture % 50, 60);
+            ASSERT_TRUE(display.frame(0));
+        }
+        shown->setVisible(true);
+        display.frame(0);
+    };
+    display.frame(0);
+    ASSERT_EQ(decodings, 1);
+    presentWithout(200);
+    EXPECT_EQ(decodings, 1) << "art left out of a few seconds of pictures stays uploaded";
+    presentWithout(400);
+    EXPECT_EQ(decodings, 2);
+    EXPECT_TRUE(near(at(display.drawToBitmap(), 20, 20), white));
+}
+
+TEST_F(DrawingTest, AFrameThatShowsNothingNewLeavesTheDisplayStillUnlessAListenerAsksForMore) {
+    const auto image = add(square, 10, 10, 1);
+    EXPECT_TRUE(display.frame(0));
+    EXPECT_FALSE(display.isStill()) << "a new picture may be followed by more";
+    EXPECT_FALSE(display.frame(0));
+    EXPECT_TRUE(display.isStill());
+
+    bool asks = true;
+    const auto listener = display.onFrame([&](double) {
+        if (asks) {
+            display.requestFrame();
+        }
+    });
+    EXPECT_FALSE(display.frame(0));
+    EXPECT_FALSE(display.isStill());
+    asks = false;
+    EXPECT_FALSE(display.frame(0));
+    EXPECT_TRUE(display.isStill()) << "a request holds for one frame";
+    image->setPosition(20, 20);
+    EXPECT_TRUE(display.frame(0));
+    EXPECT_FALSE(display.isStill());
+}
+
 } // namespace
 } // namespace tally

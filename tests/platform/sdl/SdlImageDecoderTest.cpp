@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlImageDecoder.h"
 
 #include "platform/display/PngWriter.h"
+#include "platform/io/Zlib.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +10,6 @@
 
 namespace tally {
 namespace {
-
-/// The checksum that PNG chunks carry.
-std::uint32_t crc32(std::string_view bytes) {
-    std::uint32_t crc = 0xFFFFFFFF;
-    for (const char byte : bytes) {
-        crc ^= static_cast<unsigned char>(byte);
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
-        }
-    }
-    return ~crc;
-}
 
 TEST(SdlImageDecoder, ReadsBackWhatThePngWriterWrote) {
     Bitmap picture(3, 2);
@@ -41,11 +30,30 @@ TEST(SdlImageDecoder, RefusesWhatIsNoPictureAndPicturesTooLargeToHold) {
     const char huge[] = {0, 1, char(0x86), char(0xA0)};
     png.replace(16, 4, huge, 4);
     png.replace(20, 4, huge, 4);
-    const std::uint32_t checksum = crc32(std::string_view(png).substr(12, 17));
+    const std::uint32_t checksum = crc32Of(std::string_view(png).substr(12, 17));
     for (int i = 0; i < 4; ++i) {
         png[29 + i] = static_cast<char>(checksum >> (24 - 8 * i));
     }
     EXPECT_FALSE(decoder.decode(png).has_value());
+    EXPECT_FALSE(decoder.size(png).has_value());
+}
+
+TEST(SdlImageDecoder, TellsAPicturesSizeFromItsHeaderAloneAndOnlyWhenTheHeaderIsWhole) {
+    const SdlImageDecoder decoder;
+    const std::string png = encodePng(Bitmap(3, 2));
+    EXPECT_EQ(decoder.size(png), (ImageDecoder::Size{3, 2}));
+
+    // The pixels cut off: the header still tells the size, though decoding fails.
+    const std::string cut = png.substr(0, 40);
+    EXPECT_EQ(decoder.size(cut), (ImageDecoder::Size{3, 2}));
+    EXPECT_FALSE(decoder.decode(cut).has_value());
+
+    std::string wrongWidth = png;
+    wrongWidth[19] = 4; // the checksum no longer holds
+    for (const std::string& broken :
+         {std::string(), std::string("not a picture at all"), png.substr(0, 28), wrongWidth}) {
+        EXPECT_FALSE(decoder.size(broken).has_value()) << broken.size() << " bytes";
+    }
 }
 
 } // namespace
