@@ -204,10 +204,8 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
         const double pictureHeight = size->height;
         Atlas::Source half = halfCopy(folder, where, *list, pictureRead.bytes, *size);
         removeAtlas(name);
-        // The file's bytes stay, a fraction of the decoded size, so that the atlas can make its pixels when
-        // it is first drawn and let go of them once the device holds them.
         auto atlas = std::make_shared<const Atlas>(name, size->width, size->height, density,
-                                                   decoding(std::move(pictureRead.bytes)), std::move(half));
+                                                   decoding(folder + "/" + image->get<std::string>()), std::move(half));
         atlases[name] = atlas;
 
         const auto frames = list->find("frames");
@@ -238,9 +236,13 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
         }
     }
 
-    [[nodiscard]] Atlas::Source decoding(std::string bytes) const {
-        return [kept = std::make_shared<const std::string>(std::move(bytes)), &decoder = decoder] {
-            return decoder.decode(*kept);
+    /// The file is read again whenever the atlas needs its pixels (when first drawn, and for a later upload)
+    /// rather than kept: a screen that draws only the half-size copies never needs the full picture's bytes.
+    /// A file that changed its size since it was loaded draws nothing, since the atlas checks the size.
+    [[nodiscard]] Atlas::Source decoding(std::string path) const {
+        return [path = std::move(path), files = files, &decoder = decoder]() -> std::optional<Bitmap> {
+            const ReadResult read = files.readData(path);
+            return read.ok() ? decoder.decode(read.bytes) : std::nullopt;
         };
     }
 
@@ -264,13 +266,14 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
         if (made->get<std::uint64_t>() != crc32Of(pictureBytes)) {
             return {};
         }
-        ReadResult read = files.readData(folder + "/" + image->get<std::string>());
+        const std::string path = folder + "/" + image->get<std::string>();
+        const ReadResult read = files.readData(path);
         const auto halfSize = read.ok() ? decoder.size(read.bytes) : std::nullopt;
         if (!halfSize || *halfSize != ImageDecoder::Size{(size.width + 1) / 2, (size.height + 1) / 2}) {
             fail("atlas " + where + ": its half-size copy cannot be read or is not half its size");
             return {};
         }
-        return decoding(std::move(read.bytes));
+        return decoding(path);
     }
 
     static std::optional<Texture::Insets> readSlice(const nlohmann::json& slice) {

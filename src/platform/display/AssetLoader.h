@@ -22,7 +22,7 @@ class Sound;
 /// A folder holds atlases (NAME.json beside the picture it names) and sounds (NAME.wav); other files are
 /// passed over. Each file is read in a turn of its own, so the frames go on while a folder loads.
 /// The files, loop, decoder and audio must outlive the loader; the decoder also outlives the drawing of its atlases,
-/// which decode their file again when a device needs them once more.
+/// which read and decode their files when they are first drawn and again when a device needs them once more.
 class AssetLoader {
 public:
     struct Callbacks {

@@ -67,7 +67,8 @@ const Bitmap& Atlas::pixelsAtLevel(int level) const {
         return madeAgain(0);
     }
     Bitmap& copy = levels[level];
-    if (copy.isEmpty() && level == 1 && halfSource) {
+    // The full picture, when it is decoded already, makes the same copy without reading a file.
+    if (copy.isEmpty() && level == 1 && halfSource && levels[0].isEmpty()) {
         if (const Bitmap& half = madeAgain(1); !half.isEmpty()) {
             return half;
         }

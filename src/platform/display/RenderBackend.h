@@ -33,6 +33,10 @@ public:
     [[nodiscard]] virtual int outputWidth() const = 0;
     [[nodiscard]] virtual int outputHeight() const = 0;
 
+    /// Told before a picture's calls of each atlas that the picture draws, with the copies (bit `1 << level`)
+    /// that it draws of it, so that the device can upload them together from one decoding and let go of
+    /// the pixels at once, rather than hold every atlas of the picture decoded until it is shown.
+    virtual void prepare(const std::shared_ptr<const Atlas>& /*atlas*/, unsigned /*levels*/) {}
     /// Starts a picture filled with one colour (0xRRGGBB).
     virtual void clear(std::uint32_t rgb) = 0;
     /// Triangles of three indices into `vertices` each, blended over the picture, sampling the atlas's

@@ -243,6 +243,19 @@ void Renderer::layOutVertices() {
 }
 
 void Renderer::draw(std::uint32_t clearColor) {
+    // The copies of each atlas that the picture draws, in the order of their first call.
+    prepared.clear();
+    for (const Batch& batch : batches) {
+        const auto same = [&](const auto& entry) { return entry.first->id() == batch.atlas->id(); };
+        if (const auto found = std::find_if(prepared.begin(), prepared.end(), same); found != prepared.end()) {
+            found->second |= 1U << batch.level;
+        } else {
+            prepared.emplace_back(batch.atlas, 1U << batch.level);
+        }
+    }
+    for (const auto& [atlas, levels] : prepared) {
+        backend.prepare(atlas, levels);
+    }
     backend.clear(clearColor);
     for (const Batch& batch : batches) {
         const auto quads = static_cast<std::size_t>(batch.vertexCount / 4);

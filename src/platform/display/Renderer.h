@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace tally {
@@ -83,6 +84,8 @@ private:
     std::vector<int> indices;
     std::vector<Vertex> shownVertices;
     std::vector<Batch> shownBatches;
+    /// Each atlas of the picture being drawn, with the bits of the copies drawn from it.
+    std::vector<std::pair<std::shared_ptr<const Atlas>, unsigned>> prepared;
     std::uint32_t shownClearColor = 0;
     bool hasShown = false;
 };

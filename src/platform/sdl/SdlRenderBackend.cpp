@@ -48,8 +48,8 @@ struct SdlRenderBackend::Resources {
         /// The count of presents when each level was last drawn.
         std::uint64_t drawnAt[Atlas::smallestLevel + 1] = {};
         bool failed = false;
-        /// Uploaded since the last present; its pixels are let go of then, once every size that the
-        /// frame draws has been made from one decoding.
+        /// Uploaded, and its pixels not let go of yet: that happens once every size that the picture draws
+        /// has been made from one decoding.
         bool fresh = false;
     };
 
@@ -95,18 +95,39 @@ struct SdlRenderBackend::Resources {
         return texture;
     }
 
-    /// The renderer holds its own copy of what was uploaded, and what has not been drawn for long goes.
+    /// The pixels of an atlas just uploaded, which the renderer now holds a copy of.
+    bool releaseFresh(Upload& upload) {
+        if (!upload.fresh) {
+            return false;
+        }
+        upload.fresh = false;
+        const auto atlas = upload.atlas.lock();
+        if (atlas) {
+            atlas->releasePixels();
+        }
+        return atlas != nullptr;
+    }
+
+    void releaseFreshPixels(std::uint64_t atlasId) {
+        const auto found = uploads.find(atlasId);
+        if (found != uploads.end() && releaseFresh(found->second)) {
+            trimHeap();
+        }
+    }
+
+    static void trimHeap() {
+#ifdef __GLIBC__
+        // Pictures of megabytes freed in the middle of the heap would otherwise stay with the process.
+        malloc_trim(0);
+#endif
+    }
+
+    /// What has not been drawn for long goes, as do pixels that a draw uploaded without being prepared.
     void releaseAfterPresent() {
         ++presents;
         bool released = false;
         for (auto& [id, upload] : uploads) {
-            if (upload.fresh) {
-                upload.fresh = false;
-                if (const auto atlas = upload.atlas.lock()) {
-                    atlas->releasePixels();
-                    released = true;
-                }
-            }
+            released = releaseFresh(upload) || released;
             for (int level = 0; level <= Atlas::smallestLevel; ++level) {
                 if (upload.levels[level] && presents - upload.drawnAt[level] > undrawnPresentsKept) {
                     upload.levels[level].reset();
@@ -114,12 +135,9 @@ struct SdlRenderBackend::Resources {
                 }
             }
         }
-#ifdef __GLIBC__
-        // Pictures of megabytes freed in the middle of the heap would otherwise stay with the process.
         if (released) {
-            malloc_trim(0);
+            trimHeap();
         }
-#endif
     }
 };
 
@@ -197,6 +215,16 @@ int SdlRenderBackend::outputHeight() const {
     int height = 0;
     SDL_GetRendererOutputSize(resources->renderer.get(), nullptr, &height);
     return height;
+}
+
+void SdlRenderBackend::prepare(const std::shared_ptr<const Atlas>& atlas, unsigned levels) {
+    // Larger copies first, so that the smaller are made from what is decoded already.
+    for (int level = 0; level <= Atlas::smallestLevel; ++level) {
+        if ((levels & (1U << level)) != 0) {
+            resources->textureFor(atlas, level);
+        }
+    }
+    resources->releaseFreshPixels(atlas->id());
 }
 
 void SdlRenderBackend::clear(std::uint32_t rgb) {

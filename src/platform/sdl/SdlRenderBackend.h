@@ -28,6 +28,7 @@ public:
 
     [[nodiscard]] int outputWidth() const override;
     [[nodiscard]] int outputHeight() const override;
+    void prepare(const std::shared_ptr<const Atlas>& atlas, unsigned levels) override;
     void clear(std::uint32_t rgb) override;
     void drawTriangles(const std::shared_ptr<const Atlas>& atlas, int level, std::span<const Vertex> vertices,
                        std::span<const int> indices) override;
