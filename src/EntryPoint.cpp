@@ -26,6 +26,7 @@ int main() {
         std::fprintf(stderr, "tallyword: %s\n", error.c_str());
         return 1;
     }
+    device->wakeOn(quitSignals.wakeDescriptor());
     Files files(DataFolders::ofThisProgram());
     const ReadResult icon = files.readData("data/icon.png");
     if (const auto picture = icon.ok() ? device->imageDecoder().decode(icon.bytes) : std::nullopt) {

@@ -40,8 +40,11 @@ void drawFrame(SDL_Renderer* renderer, SDL_Texture* texture, int frame, std::vec
     for (int quad = 0; quad < quadsPerFrame; ++quad) {
         // Each quad drifts on a circle of its own, so that every frame differs from the last.
         const double phase = frame * 0.02 + quad * 0.7;
-        const auto x = static_cast<float>((quad % 10) * width / 10.0 + std::cos(phase) * side / 4);
-        const auto y = static_cast<float>((quad / 10) * height / 10.0 + std::sin(phase) * side / 4);
+        // Ten rows of ten.
+        const int column = quad % 10;
+        const int row = quad / 10;
+        const auto x = static_cast<float>(column * width / 10.0 + std::cos(phase) * side / 4);
+        const auto y = static_cast<float>(row * height / 10.0 + std::sin(phase) * side / 4);
         const int base = static_cast<int>(vertices.size());
         const SDL_Color white{255, 255, 255, 230};
         vertices.push_back({{x, y}, white, {0, 0}});

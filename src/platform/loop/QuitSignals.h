@@ -19,10 +19,16 @@ public:
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
 
+    /// Becomes readable whenever a signal has come, for an owner that sleeps in a wait of its own that no
+    /// signal ends: watching it, the owner wakes and lets the loop's turn see the request. -1 when the
+    /// system gave no pipe for it.
+    [[nodiscard]] int wakeDescriptor() const { return wakeRead; }
+
 private:
     struct sigaction previousTerminate {};
     struct sigaction previousInterrupt {};
     Subscription poll;
+    int wakeRead = -1;
 };
 
 } // namespace tally

@@ -12,19 +12,23 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <map>
+#include <thread>
 
 namespace tally {
 
 namespace {
 
 constexpr double framePeriodMs = 1000.0 / 60.0;
-/// The longest sleep without input or a timer due. SDL's wait on the display connection goes on through a
-/// quit signal, whose flag is read only when the wait ends; every other wake-up comes as an event or a timer.
-constexpr double stillWaitMs = 500.0;
+/// The longest sleep without input or a timer due; everything that needs the loop wakes it sooner.
+constexpr double stillWaitMs = 60000.0;
 /// A wheel notch, in the units that the game's wheel handlers expect.
 constexpr double wheelDeltaPerNotch = 3.0;
 constexpr int initialWidth = 1280;
@@ -43,6 +47,66 @@ struct SdlVideo {
     SdlVideo& operator=(const SdlVideo&) = delete;
 };
 
+/// Turns a descriptor becoming readable into an SDL event, which ends the main thread's wait. Its thread
+/// touches nothing of the game: it drains the descriptor and pushes the event, which SDL allows from any thread.
+class DescriptorWatcher {
+public:
+    DescriptorWatcher() = default;
+    DescriptorWatcher(const DescriptorWatcher&) = delete;
+    DescriptorWatcher& operator=(const DescriptorWatcher&) = delete;
+    ~DescriptorWatcher() { stop(); }
+
+    void start(int descriptor, Uint32 eventType) {
+        stop();
+        int pipeEnds[2] = {-1, -1};
+        if (descriptor < 0 || eventType == static_cast<Uint32>(-1) || pipe2(pipeEnds, O_CLOEXEC) != 0) {
+            return;
+        }
+        stopRead = pipeEnds[0];
+        stopWrite = pipeEnds[1];
+        thread = std::thread([descriptor, eventType, stopRead = stopRead] { watch(descriptor, eventType, stopRead); });
+    }
+
+    void stop() {
+        if (thread.joinable()) {
+            [[maybe_unused]] const auto written = write(stopWrite, "!", 1);
+            thread.join();
+        }
+        for (int* end : {&stopRead, &stopWrite}) {
+            if (*end >= 0) {
+                close(*end);
+                *end = -1;
+            }
+        }
+    }
+
+private:
+    static void watch(int descriptor, Uint32 eventType, int stopRead) {
+        for (;;) {
+            pollfd watched[2] = {{descriptor, POLLIN, 0}, {stopRead, POLLIN, 0}};
+            if (poll(watched, 2, -1) < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return;
+            }
+            if (watched[1].revents != 0 || (watched[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+                return;
+            }
+            char drained[64];
+            while (read(descriptor, drained, sizeof drained) > 0) {
+            }
+            SDL_Event wake{};
+            wake.type = eventType;
+            SDL_PushEvent(&wake);
+        }
+    }
+
+    std::thread thread;
+    int stopRead = -1;
+    int stopWrite = -1;
+};
+
 } // namespace
 
 struct DesktopDevice::Parts {
@@ -58,6 +122,8 @@ struct DesktopDevice::Parts {
     std::map<SDL_FingerID, int> fingerIds;
     int nextFingerId = 1;
     Point lastMousePixels;
+    // Last, so that its thread ends before SDL does.
+    DescriptorWatcher watcher;
 };
 
 std::unique_ptr<DesktopDevice> DesktopDevice::open(EventLoop& loop, std::string& error) {
@@ -133,6 +199,10 @@ const ImageDecoder& DesktopDevice::imageDecoder() const {
 
 std::string DesktopDevice::rendererName() const {
     return parts->backend->rendererName();
+}
+
+void DesktopDevice::wakeOn(int descriptor) {
+    parts->watcher.start(descriptor, SDL_RegisterEvents(1));
 }
 
 void DesktopDevice::setWindowIcon(const Bitmap& picture) {

@@ -29,6 +29,11 @@ public:
     /// The window's picture in the task bar; an empty one leaves the system's.
     void setWindowIcon(const Bitmap& picture);
 
+    /// Wakes the loop whenever the descriptor becomes readable, draining it: SDL's wait on the display
+    /// connection goes on through a signal, so a quit signal's flag would otherwise be read only at the
+    /// next event or timer. A small thread watches it and does nothing else.
+    void wakeOn(int descriptor);
+
     /// Takes events, runs the loop's work and draws sixty frames a second, sleeping in between, until
     /// the loop is asked to quit. Then the game hears a deactivation, so it can save, and run returns.
     void run();

@@ -4,6 +4,7 @@
 #include "platform/loop/Timer.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -179,10 +180,14 @@ TEST(QuitSignals, TerminationBecomesAQuitRequestAndHandlersComeBack) {
     const auto previous = std::signal(SIGINT, [](int) { previousCalls = previousCalls + 1; });
     {
         QuitSignals signals(loop);
+        pollfd wake{signals.wakeDescriptor(), POLLIN, 0};
+        ASSERT_GE(wake.fd, 0);
+        EXPECT_EQ(poll(&wake, 1, 0), 0) << "nothing to wake for yet";
         for (const int signal : {SIGTERM, SIGINT}) {
             std::raise(signal);
             EXPECT_FALSE(loop.quitRequested()) << "nothing happens inside the handler";
         }
+        EXPECT_EQ(poll(&wake, 1, 0), 1) << "a sleeping owner wakes for the signal";
         loop.runDue();
         EXPECT_TRUE(loop.quitRequested());
     }
