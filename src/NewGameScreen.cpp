@@ -124,6 +124,12 @@ void NewGameScreen::construct() {
         .openGiftsPanel =
             [](World& world) {
                 MainHUD::hud->showPageOfClass<QuarnGiftsPanel>({.world = world.weak_from_this()}, MainHUD::forgetStack);
+            },
+        .unlockWorld =
+            [this](std::int32_t worldId) {
+                if (controllers.worldsSaveData) {
+                    controllers.worldsSaveData->setWorldUnlockedInRecords(worldId);
+                }
             }});
     touchController = std::make_unique<TouchController>();
     touchController->registerSenstitiveSprite(shared_from_this());

@@ -114,7 +114,8 @@ void StarApp::start() {
                               .random = main.random(),
                               .sizes = main.sizeManager,
                               .texture = [](std::string_view key) { return Assets::texture(key); },
-                              .frames = [](std::string_view key) { return Assets::frames(key); }});
+                              .frames = [](std::string_view key) { return Assets::frames(key); },
+                              .mods = [] { return Assets::modsManager(); }});
     http = std::make_unique<Http>(main.device().loop());
     loadingScreen = AppPreloader::create(main.sizeManager, [] {
         if (Main::self != nullptr) {
@@ -163,6 +164,8 @@ void StarApp::onAssetsLoadComplete() {
     auto& main = *Main::self;
     main.setupScales();
     Assets::setVariables();
+    // Images made from here on take the frames of the art just loaded.
+    gui->forgetFrames();
     auto& device = main.device();
     account = std::make_unique<PlayersAccount>(
         main.config, main.files(), main.log(), device.loop().clock(), main.random(),
@@ -295,6 +298,8 @@ void StarApp::onAdditionalAssetsLoadComplete() {
 
 void StarApp::continueAfterTextureSwapping() {
     Assets::setVariables();
+    // Images made from here on take the frames of the art just loaded.
+    gui->forgetFrames();
     pool = std::make_unique<MyPool>();
     translator->unregisterAllTexts();
     translator->unregisterAllImages();

@@ -5,6 +5,7 @@
 #include "StarApp.h"
 #include "globals/PlayersAccount.h"
 #include "globals/Translator.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/MainHUD.h"
 #include "gui/pages/LanguageSelectionPage.h"
 #include "gui/pages/MapPage.h"
@@ -80,6 +81,15 @@ TEST(StartUp, StartTakesTheFirstSkinForAStoredIndexOutsideTheList) {
         EXPECT_EQ(Assets::workingSkinCode(), "905_standard") << stored;
         EXPECT_EQ(PlayersAccount::account->getIntParamOfName("worldskin_905", 0), stored);
     }
+}
+
+TEST(StartUp, ImagesMadeAfterAWorldStartTakeTheFramesOfTheArtItLoaded) {
+    GameDriver game({.platformGroup = "PC"});
+    // Asked for before the world's own art is in, as a page made early might ask.
+    ASSERT_TRUE(GuiEnvironment::current->frames("TXS_BIGDIGITS")->empty());
+    game.press("TXID_CAP_START");
+    game.advance(1000);
+    EXPECT_FALSE(GuiEnvironment::current->frames("TXS_BIGDIGITS")->empty());
 }
 
 TEST(StartUp, TheStartPagesUnusedHandlerOpensTheWorldMap) {

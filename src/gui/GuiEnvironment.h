@@ -1,4 +1,5 @@
-// What the interface reads of the running game: its loop, its source of chance, the screen geometry and the art.
+// What the interface reads of the running game: its loop, its source of chance, the screen geometry, the art and
+// the mods that may replace it.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 namespace tally {
 
 class EventLoop;
+class ModsManager;
 class Random;
 class StageSizeManager;
 struct Texture;
@@ -30,6 +32,8 @@ public:
         std::function<std::shared_ptr<const Texture>(std::string_view key)> texture;
         /// The frames of a "TXS_" key; empty when the key or its art is missing.
         std::function<FrameList(std::string_view key)> frames;
+        /// The mods found at start, with the one selected; none before the first art load, or in a test without.
+        std::function<ModsManager*()> mods = {};
     };
 
     static GuiEnvironment* current;
@@ -42,11 +46,12 @@ public:
     [[nodiscard]] EventLoop& loop() const { return services.loop; }
     [[nodiscard]] Random& random() const { return services.random; }
     [[nodiscard]] const StageSizeManager& sizes() const { return services.sizes; }
+    [[nodiscard]] ModsManager* mods() const { return services.mods ? services.mods() : nullptr; }
 
     [[nodiscard]] std::shared_ptr<const Texture> texture(std::string_view key) const;
     /// Shared by every image over the same key, since a font has thousands of frames and a text many glyphs.
     [[nodiscard]] std::shared_ptr<const FrameList> frames(std::string_view key) const;
-    /// To be called whenever the art is loaded anew, so that later images take the new frames.
+    /// Called after every art load, so that later images take the new frames; images already made keep theirs.
     void forgetFrames() { frameLists.clear(); }
 
 private:

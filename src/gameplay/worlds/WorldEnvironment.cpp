@@ -88,4 +88,10 @@ void WorldEnvironment::openGiftsPanel(World& world) const {
     }
 }
 
+void WorldEnvironment::unlockWorld(std::int32_t worldId) const {
+    if (services.unlockWorld) {
+        services.unlockWorld(worldId);
+    }
+}
+
 } // namespace tally

@@ -66,6 +66,8 @@ public:
         std::function<void(World&)> openWorldMenu;
         /// Opens the gifts panel for the world, emptying the back stack.
         std::function<void(World&)> openGiftsPanel;
+        /// Marks the world of this id unlocked in the worlds record.
+        std::function<void(std::int32_t worldId)> unlockWorld;
     };
 
     static WorldEnvironment* current;
@@ -97,6 +99,7 @@ public:
     void showRateGameRequest() const;
     void openWorldMenu(World& world) const;
     void openGiftsPanel(World& world) const;
+    void unlockWorld(std::int32_t worldId) const;
 
 private:
     Setup services;

@@ -1,9 +1,8 @@
 // The world's entries to its to-do quests, artifacts and the unlocking of other worlds, for the pages that show them.
-#include "NewGameScreen.h"
 #include "gameplay/worlds/World.h"
+#include "gameplay/worlds/WorldEnvironment.h"
 #include "gameplay/worlds/service/ArtifactsController.h"
 #include "gameplay/worlds/service/DiscoveryController.h"
-#include "globals/controllers/WorldsSaveData.h"
 
 namespace tally {
 
@@ -47,9 +46,7 @@ bool World::hasEnoughResources2BuyArtifact(const ArtifactObject& artifact) const
 }
 
 void World::performUnlockOfAnotherWorld(std::int32_t worldId) {
-    if (auto* screen = NewGameScreen::screen; screen != nullptr && screen->controllers.worldsSaveData) {
-        screen->controllers.worldsSaveData->setWorldUnlockedInRecords(worldId);
-    }
+    WorldEnvironment::get().unlockWorld(worldId);
 }
 
 } // namespace tally

@@ -10,6 +10,7 @@
 #include "gui/buttons/SmallButton.h"
 #include "gui/pages/ArtifactsHolder.h"
 #include "gui/pages/GiftCardPlate.h"
+#include "gui/pages/PageParts.h"
 #include "gui/text/MultilangTextField.h"
 #include "gui/text/ShadowedTextField.h"
 #include "platform/display/AssetLoader.h"
@@ -60,11 +61,8 @@ ArtifactInformer::ArtifactInformer(ArtifactsHolder& panel) : myPanel(panel) {
     descTx = GiftCardPlate::addDescription(*this, 1);
     ownedTx = stateText(*this, ownedY, ownedWidth, white);
     priceTx = stateText(*this, priceY, priceWidth, priceGreen);
-    buyBtn = std::make_shared<SmallButton>(0);
-    buyBtn->setIconByCode("buy");
+    buyBtn = PageParts::addSmallButton(*this, "buy", lifeGuard.whileAlive([this](BasicButton&) { onBuyPress(); }));
     buyBtn->setPosition(buyX, buyY);
-    buyBtn->registerOnUpFunction(lifeGuard.whileAlive([this](BasicButton&) { onBuyPress(); }));
-    addChild(buyBtn);
 }
 
 void ArtifactInformer::showForArtifact(const std::shared_ptr<ArtifactObject>& artifact) {

@@ -1,10 +1,11 @@
 // Laying out the gifts panel's grid page by page, and turning its pages.
 #include "gui/pages/ArtifactsHolder.h"
 
-#include "Main.h"
 #include "Routines.h"
+#include "StageSizeManager.h"
 #include "gameplay/worlds/World.h"
 #include "gameplay/worlds/service/ArtifactsController.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/pages/AdsBonusInformer.h"
 #include "gui/pages/ArtifactInformer.h"
@@ -84,7 +85,7 @@ void ArtifactsHolder::initParamsFromObject(const PageParams& paramsOb) {
 }
 
 void ArtifactsHolder::alignOnScreen() {
-    sizeWidth = Main::self->sizeManager.gameWidth - gridMargins;
+    sizeWidth = GuiEnvironment::current->sizes().gameWidth - gridMargins;
 }
 
 std::int32_t ArtifactsHolder::columnsIn(double width) {
@@ -97,7 +98,8 @@ std::int32_t ArtifactsHolder::columns() const {
 }
 
 std::int32_t ArtifactsHolder::rowsOnScreen() const {
-    const double rows = std::floor((Main::self->sizeManager.gameHeight - heightTakenAround) / btnHeightSize + 0.5);
+    const double rows =
+        std::floor((GuiEnvironment::current->sizes().gameHeight - heightTakenAround) / btnHeightSize + 0.5);
     return std::max(1, static_cast<std::int32_t>(rows));
 }
 
@@ -111,7 +113,7 @@ std::int32_t ArtifactsHolder::artifactCount() const {
 }
 
 std::int32_t ArtifactsHolder::findPageIdWhichContainsArtifactId(std::int32_t listPosition) const {
-    const std::int32_t perPage = columnsIn(Main::self->sizeManager.gameWidth - gridMargins) * rowsOnScreen();
+    const std::int32_t perPage = columnsIn(GuiEnvironment::current->sizes().gameWidth - gridMargins) * rowsOnScreen();
     return (listPosition + static_cast<std::int32_t>(otherSlotHolders.size())) / perPage;
 }
 

@@ -1,13 +1,14 @@
 // Laying out the backups page, saving and loading its slots, and the export and import of the save text.
 #include "gui/pages/BackupsPage.h"
 
-#include "Main.h"
 #include "Routines.h"
+#include "StageSizeManager.h"
 #include "gameplay/worlds/SaveText.h"
 #include "gameplay/worlds/World.h"
 #include "gameplay/worlds/WorldEnvironment.h"
 #include "globals/MenuCommandsPerformer.h"
 #include "globals/PlayersAccount.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/MainHUD.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
@@ -34,7 +35,7 @@ constexpr double bottomRoom = 10;
 constexpr double borderAbove = 45;
 
 double pageWidth() {
-    return Main::self->sizeManager.fitterWidth;
+    return GuiEnvironment::current->sizes().fitterWidth;
 }
 
 } // namespace
@@ -86,7 +87,7 @@ void BackupsPage::show(const PageParams& paramsOb) {
 
 void BackupsPage::alignOnScreen() {
     InterfacePage::alignOnScreen();
-    const auto& sizes = Main::self->sizeManager;
+    const auto& sizes = GuiEnvironment::current->sizes();
     const double width = pageWidth();
     const double top = 120 + sizes.topMenuDelta;
     setPosition(sizes.gameWidth / 2.0, top);

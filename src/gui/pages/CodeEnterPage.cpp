@@ -3,16 +3,20 @@
 #include "EnhanceWrapper.h"
 #include "Main.h"
 #include "Routines.h"
+#include "StageSizeManager.h"
 #include "gameplay/worlds/World.h"
 #include "gameplay/worlds/service/CodeBonusesController.h"
 #include "globals/MenuCommandsPerformer.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
 #include "gui/pages/KeyboardPanel.h"
 #include "gui/pages/PageParts.h"
+#include "gui/pages/TypingKeys.h"
 #include "gui/text/MultilangTextField.h"
-#include "platform/device/Input.h"
+
+#include <span>
 
 namespace tally {
 namespace {
@@ -24,13 +28,8 @@ constexpr double appleCaptionRoom = 70;
 constexpr double codeRowY = 100;
 constexpr double resultBelowCode = 70;
 constexpr double fieldsInset = 30;
-constexpr double commandWidth = 150;
 constexpr double commandsFromRight = 110;
 constexpr double keysBelowResult = 95;
-constexpr double keyWidth = 55;
-constexpr double keyHeight = 50;
-constexpr double keyPitch = 60;
-constexpr double rowPitch = 55;
 constexpr double hintsBelowKeys = 65;
 constexpr double linkBelowAbove = 85;
 constexpr double linkWidth = 500;
@@ -52,13 +51,8 @@ CodeEnterPage::CodeEnterPage() : allCodeDict(KeyboardPanel::allCodeDict()) {
     bgd = PageParts::addPanel(*this);
     for (const auto& row : keyRows()) {
         for (const char character : row) {
-            auto key = Routines::buildBitBtn(std::string(1, character), -1, this,
-                                             whileAlive([this](BasicButton& key) { type(key); }));
-            key->setBaseWidth(keyWidth);
-            key->setBaseHeight(keyHeight);
-            key->setIconTextMode(IconTextMode::text);
-            key->removeCaptionsFromTranslatableList();
-            keyBtns.push_back(key);
+            keyBtns.push_back(TypingKeys::addKey(*this, std::string(1, character),
+                                                 whileAlive([this](const BitBtn& key) { type(key); })));
         }
     }
     closeBtn = PageParts::addCloseButton(*this);
@@ -86,15 +80,8 @@ CodeEnterPage::CodeEnterPage() : allCodeDict(KeyboardPanel::allCodeDict()) {
                                              .wrapMode = WrapMode::scale,
                                              .needsImmediateChangeOnLangChange = true});
     addChild(resTxt);
-    const auto command = [this](std::string_view caption, std::function<void(BasicButton&)> onUp) {
-        auto button = Routines::buildBitBtn(caption, -1, this, std::move(onUp));
-        button->setBaseWidth(commandWidth);
-        button->setIconTextMode(IconTextMode::text);
-        button->removeCaptionsFromTranslatableList();
-        return button;
-    };
-    okBtn = command("OK", whileAlive([this](BasicButton&) { onSubmit(); }));
-    delBtn = command("DEL", whileAlive([this](BasicButton&) { onDelete(); }));
+    okBtn = TypingKeys::addCommand(*this, "OK", whileAlive([this](BasicButton&) { onSubmit(); }));
+    delBtn = TypingKeys::addCommand(*this, "DEL", whileAlive([this](BasicButton&) { onDelete(); }));
     hintsLine = MultilangTextField::create("TXID_CAP_FINDHINTS", {.maxWidth = static_cast<int>(sizeWidth - 60),
                                                                   .maxLines = 1,
                                                                   .fontScale = 0.8,
@@ -121,7 +108,7 @@ void CodeEnterPage::initParamsFromObject(const PageParams& paramsOb) {
 
 void CodeEnterPage::alignOnScreen() {
     InterfacePage::alignOnScreen();
-    const auto& sizes = Main::self->sizeManager;
+    const auto& sizes = GuiEnvironment::current->sizes();
     setPosition(sizes.gameWidth / 2.0, pageTop + sizes.topMenuDelta);
     closeBtn->setPosition(sizeWidth / 2 - 50, 0);
     bigCap->setMaxTextWidth(sizeWidth - 160);
@@ -129,7 +116,7 @@ void CodeEnterPage::alignOnScreen() {
     const double top = isApple() ? appleCaptionRoom : 0;
     const double fieldsX = -sizeWidth / 2 + fieldsInset;
     const double commandsX = sizeWidth / 2 - commandsFromRight;
-    const double fieldsWidth = commandsX - commandWidth / 2 - fieldsX - fieldsInset;
+    const double fieldsWidth = commandsX - TypingKeys::commandWidth / 2 - fieldsX - fieldsInset;
     cap->setMaxTextWidth(fieldsWidth);
     cap->setPosition(fieldsX, top + codeRowY);
     okBtn->setPosition(commandsX, top + codeRowY);
@@ -138,16 +125,14 @@ void CodeEnterPage::alignOnScreen() {
     delBtn->setPosition(commandsX, top + codeRowY + resultBelowCode);
 
     const double keysTop = top + codeRowY + resultBelowCode + keysBelowResult;
-    std::size_t index = 0;
+    std::size_t first = 0;
     double rowY = keysTop;
     for (const auto& row : keyRows()) {
-        const double count = static_cast<double>(row.size());
-        for (std::size_t column = 0; column < row.size(); ++column, ++index) {
-            keyBtns[index]->setPosition((static_cast<double>(column) - count / 2 + 0.5) * keyPitch, rowY);
-        }
-        rowY += rowPitch;
+        TypingKeys::placeRow(std::span(keyBtns).subspan(first, row.size()), rowY);
+        first += row.size();
+        rowY += TypingKeys::rowPitch;
     }
-    double lastY = rowY - rowPitch;
+    double lastY = rowY - TypingKeys::rowPitch;
     if (hintsLine->isVisible()) {
         hintsLine->setMaxTextWidth(sizeWidth - 60);
         hintsLine->setPosition(0, lastY + hintsBelowKeys);
@@ -171,12 +156,8 @@ void CodeEnterPage::showPlaceholder() {
     cap->showText("TXID_CAP_ENTERCODE");
 }
 
-void CodeEnterPage::type(const BasicButton& key) {
-    const auto* button = dynamic_cast<const BitBtn*>(&key);
-    if (button == nullptr) {
-        return;
-    }
-    typedCode = isCapClear ? button->getCaptionText() : typedCode + button->getCaptionText();
+void CodeEnterPage::type(const BitBtn& key) {
+    typedCode = TypingKeys::withKey(isCapClear ? std::string() : typedCode, key);
     isCapClear = false;
     cap->showText(typedCode);
 }
@@ -185,11 +166,11 @@ bool CodeEnterPage::deleteLast() {
     if (isCapClear) {
         return false;
     }
-    if (typedCode.size() <= 1) {
+    typedCode = TypingKeys::withoutLastCharacter(typedCode);
+    if (typedCode.empty()) {
         // Never an empty field: the last character gives way to the placeholder.
         showPlaceholder();
     } else {
-        typedCode.pop_back();
         cap->showText(typedCode);
     }
     return true;
@@ -226,23 +207,10 @@ void CodeEnterPage::onSubmit() {
 }
 
 bool CodeEnterPage::handleKeyboardEvent(const KeyEvent& e) {
-    if (!isVisible()) {
-        return false;
-    }
-    if (e.keyCode == KeyCode::backspace || e.keyCode == KeyCode::deleteKey) {
-        deleteLast();
-        return true;
-    }
-    if (PageParts::closeOnBackKey(*this, *closeBtn, e, true)) {
-        return true;
-    }
-    if (!allCodeDict.contains(e.keyCode)) {
-        return false;
-    }
-    if (const auto key = KeyboardPanel::keyOfCode(keyBtns, e.keyCode)) {
-        type(*key);
-    }
-    return true;
+    // Backspace and Delete only edit: the result line and the hidden count are the DEL button's alone.
+    return TypingKeys::handleKeyboardEvent(
+        *this, *closeBtn, keyBtns, allCodeDict, e,
+        {.type = [this](const BitBtn& key) { type(key); }, .deleteLast = [this] { static_cast<void>(deleteLast()); }});
 }
 
 } // namespace tally

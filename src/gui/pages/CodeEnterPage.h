@@ -13,7 +13,6 @@
 
 namespace tally {
 
-class BasicButton;
 class BitBtn;
 class MultilangTextField;
 class NinePartsBgd;
@@ -47,7 +46,7 @@ protected:
 private:
     static const std::vector<std::string>& keyRows();
 
-    void type(const BasicButton& key);
+    void type(const BitBtn& key);
     /// Whether a typed code lost a character.
     bool deleteLast();
     void onDelete();

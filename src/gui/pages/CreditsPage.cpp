@@ -1,11 +1,11 @@
 // The credits page: who made the game and whom its makers thank, shrunk to fit on any screen.
 #include "gui/pages/CreditsPage.h"
 
-#include "Assets.h"
-#include "Main.h"
 #include "ModsManager.h"
 #include "Routines.h"
+#include "StageSizeManager.h"
 #include "globals/MenuCommandsPerformer.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
@@ -116,7 +116,7 @@ void CreditsPage::initParamsFromObject(const PageParams& paramsOb) {
 
 void CreditsPage::updateCreditsCaption() {
     std::optional<std::string> modAuthor;
-    if (const auto* mods = Assets::modsManager(); mods != nullptr && mods->selectedModId() >= 0) {
+    if (const auto* mods = GuiEnvironment::current->mods(); mods != nullptr && mods->selectedModId() >= 0) {
         modAuthor = mods->getSelectedModAuthor();
     }
     txt->showText(composeCreditsText(lists(), modAuthor));
@@ -124,7 +124,7 @@ void CreditsPage::updateCreditsCaption() {
 
 void CreditsPage::alignOnScreen() {
     InterfacePage::alignOnScreen();
-    const auto& sizes = Main::self->sizeManager;
+    const auto& sizes = GuiEnvironment::current->sizes();
     const double pageWidth = sizes.gameWidth - pageMargin;
     const double pageY = 50 + sizes.topMenuDelta;
     setPosition(sizes.gameWidth / 2.0, pageY);

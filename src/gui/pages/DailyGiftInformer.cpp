@@ -1,11 +1,11 @@
 // Showing the daily gift or the time till the next one, and taking it.
 #include "gui/pages/DailyGiftInformer.h"
 
-#include "Assets.h"
 #include "Routines.h"
 #include "gameplay/worlds/World.h"
 #include "gameplay/worlds/service/GiftsController.h"
 #include "gameplay/worlds/service/TimeFlowController.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/MainHUD.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/HighlightOfButton.h"
@@ -28,7 +28,8 @@ constexpr double buttonWidth = 300;
 
 DailyGiftInformer::DailyGiftInformer(ArtifactsHolder& panel) : myPanel(panel) {
     addChild(std::make_shared<GiftCardPlate>());
-    presentIm = Routines::buildImageFromTexture(Assets::texture("TEX_PRESENTBOXIMAGE"), this, 0, presentY);
+    presentIm =
+        Routines::buildImageFromTexture(GuiEnvironment::current->texture("TEX_PRESENTBOXIMAGE"), this, 0, presentY);
     presentIm->setAlpha(presentAlpha);
     captionTx = GiftCardPlate::addCaption(*this, "TXID_CAP_DAILYBONUS");
     descTx = GiftCardPlate::addDescription(*this, 2);

@@ -1,12 +1,13 @@
 // The data-consent page: the terms to accept before the ads start, with the link to the privacy policy.
 #include "gui/pages/GDPRPage.h"
 
-#include "Assets.h"
 #include "EnhanceWrapper.h"
 #include "Main.h"
 #include "Routines.h"
+#include "StageSizeManager.h"
 #include "globals/MenuCommandsPerformer.h"
 #include "globals/PlayersAccount.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/MainHUD.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/text/MultilangTextField.h"
@@ -39,11 +40,11 @@ GDPRPage::GDPRPage() {
     mustBClosedWhenAnotherOpens = false;
     const bool isApple = Main::self->config.platform == "Apple";
 
-    veil = std::make_shared<Image>(Assets::texture("TEX_TMP_WHITESQUARE"));
+    veil = std::make_shared<Image>(GuiEnvironment::current->texture("TEX_TMP_WHITESQUARE"));
     veil->setPivot(0, 0);
     veil->setAlpha(veilAlpha);
     addChild(veil);
-    panel = std::make_shared<Image>(Assets::texture("TEX_TMP_WHITESQUARE"));
+    panel = std::make_shared<Image>(GuiEnvironment::current->texture("TEX_TMP_WHITESQUARE"));
     panel->setPivot(0, 0);
     panel->setColor(panelColor);
     panel->setTouchable(false);
@@ -69,7 +70,7 @@ GDPRPage::GDPRPage() {
 
 void GDPRPage::alignOnScreen() {
     InterfacePage::alignOnScreen();
-    const auto& sizes = Main::self->sizeManager;
+    const auto& sizes = GuiEnvironment::current->sizes();
     const double width = sizes.gameWidth;
     const double height = sizes.gameHeight;
     veil->setPosition(0, 0);

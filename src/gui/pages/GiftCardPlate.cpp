@@ -1,8 +1,8 @@
 // Cutting the card plate into its body and its four mirrored corners.
 #include "gui/pages/GiftCardPlate.h"
 
-#include "Assets.h"
 #include "Routines.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/text/MultilangTextField.h"
 #include "gui/text/ShadowedTextField.h"
 #include "platform/display/Image.h"
@@ -23,8 +23,8 @@ constexpr double textWidth = 380;
 constexpr double descriptionScale = 0.7;
 
 void addRect(DisplayContainer& plate, double left, double topEdge, double width, double height) {
-    auto piece = Routines::buildImageFromTexture(Assets::texture("TEX_TMP_WHITESQUARE"), &plate, left, topEdge,
-                                                 std::nullopt, std::nullopt);
+    auto piece = Routines::buildImageFromTexture(GuiEnvironment::current->texture("TEX_TMP_WHITESQUARE"), &plate, left,
+                                                 topEdge, std::nullopt, std::nullopt);
     piece->setWidth(width);
     piece->setHeight(height);
     piece->setColor(plateTint);
@@ -44,8 +44,8 @@ GiftCardPlate::GiftCardPlate() {
                                                {halfWidth, top, -1.0, 1.0},
                                                {-halfWidth, bottom, 1.0, -1.0},
                                                {halfWidth, bottom, -1.0, -1.0}}) {
-        auto corner =
-            Routines::buildImageFromTexture(Assets::texture("TEX_CORNERIM"), this, x, y, std::nullopt, std::nullopt);
+        auto corner = Routines::buildImageFromTexture(GuiEnvironment::current->texture("TEX_CORNERIM"), this, x, y,
+                                                      std::nullopt, std::nullopt);
         corner->setScaleX(scaleX);
         corner->setScaleY(scaleY);
         corner->setColor(plateTint);

@@ -1,26 +1,23 @@
 // The on-screen keyboard page: types a short text with its keys or the computer's, and hands it on with OK.
 #include "gui/pages/KeyboardPanel.h"
 
-#include "Main.h"
-#include "Routines.h"
+#include "StageSizeManager.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
 #include "gui/pages/PageParts.h"
+#include "gui/pages/TypingKeys.h"
 #include "gui/text/MultilangTextField.h"
 #include "platform/Text.h"
-#include "platform/device/Input.h"
+
+#include <span>
 
 namespace tally {
 namespace {
 
 constexpr double pageTop = 120;
-constexpr double commandWidth = 150;
-constexpr double keyWidth = 55;
-constexpr double keyHeight = 50;
-constexpr double keyPitch = 60;
 constexpr double firstRowY = 285;
-constexpr double rowPitch = 55;
 
 /// Latin and Cyrillic, the alphabets of the key rows; other characters keep their case.
 char16_t changeCase(char16_t c, bool toUpper) {
@@ -101,17 +98,11 @@ KeyboardPanel::KeyboardPanel() {
                                                  .align = TextAlign::left,
                                                  .wrapMode = WrapMode::scale});
     addChild(typedField);
-    const auto command = [this](std::string_view caption, double x, double y, std::function<void(BasicButton&)> onUp) {
-        auto button = Routines::buildBitBtn(caption, -1, this, std::move(onUp), static_cast<std::int32_t>(x),
-                                            static_cast<std::int32_t>(y));
-        button->setBaseWidth(commandWidth);
-        button->setIconTextMode(IconTextMode::text);
-        button->removeCaptionsFromTranslatableList();
-        return button;
-    };
-    okBtn = command("OK", sizeWidth / 2 - 140, 90, whileAlive([this](BasicButton&) { complete(); }));
-    delBtn = command("DEL", sizeWidth / 2 - 140, 150, whileAlive([this](BasicButton&) { deleteLast(); }));
-    shiftBtn = command("SHIFT", -sizeWidth / 2 + 100, 200, whileAlive([this](BasicButton&) { shift(); }));
+    const auto commandsX = static_cast<std::int32_t>(sizeWidth / 2 - 140);
+    okBtn = TypingKeys::addCommand(*this, "OK", whileAlive([this](BasicButton&) { complete(); }), commandsX, 90);
+    delBtn = TypingKeys::addCommand(*this, "DEL", whileAlive([this](BasicButton&) { deleteLast(); }), commandsX, 150);
+    shiftBtn = TypingKeys::addCommand(*this, "SHIFT", whileAlive([this](BasicButton&) { shift(); }),
+                                      static_cast<std::int32_t>(-sizeWidth / 2 + 100), 200);
     layOutKeys(defaultSymbolsAr());
     alignOnScreen();
 }
@@ -132,27 +123,21 @@ void KeyboardPanel::layOutKeys(const std::vector<std::string>& rows) {
         key->setVisible(false);
     }
     std::size_t used = 0;
-    double bottom = keyHeight;
+    double bottom = TypingKeys::keyHeight;
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const auto characters = toUtf16(rows[row]);
-        const double y = firstRowY + rowPitch * static_cast<double>(row);
-        const double count = static_cast<double>(characters.size());
+        const std::size_t first = used;
         for (std::size_t column = 0; column < characters.size(); ++column, ++used) {
             if (used == keys.size()) {
-                auto key =
-                    Routines::buildBitBtn("", -1, this, whileAlive([this](BasicButton& pressed) { type(pressed); }));
-                key->setBaseWidth(keyWidth);
-                key->setBaseHeight(keyHeight);
-                key->setIconTextMode(IconTextMode::text);
-                key->removeCaptionsFromTranslatableList();
-                keys.push_back(key);
+                keys.push_back(TypingKeys::addKey(*this, "", whileAlive([this](const BitBtn& key) { type(key); })));
             }
             const auto& key = keys[used];
-            key->setPosition((static_cast<double>(column) - count / 2 + 0.5) * keyPitch, y);
             key->setCaption(toUtf8(characters.substr(column, 1)));
             key->setVisible(true);
         }
-        bottom = y + keyHeight;
+        const double y = firstRowY + TypingKeys::rowPitch * static_cast<double>(row);
+        TypingKeys::placeRow(std::span(keys).subspan(first, characters.size()), y);
+        bottom = y + TypingKeys::keyHeight;
     }
     bgd->setDims(sizeWidth, bottom + 20);
 }
@@ -161,21 +146,13 @@ void KeyboardPanel::showTyped() {
     typedField->showText(typed);
 }
 
-void KeyboardPanel::type(const BasicButton& key) {
-    const auto* button = dynamic_cast<const BitBtn*>(&key);
-    if (button == nullptr || static_cast<std::int64_t>(toUtf16(typed).size()) >= maxStringLength) {
-        return;
-    }
-    typed += button->getCaptionText();
+void KeyboardPanel::type(const BitBtn& key) {
+    typed = TypingKeys::withKey(typed, key, maxStringLength);
     showTyped();
 }
 
 void KeyboardPanel::deleteLast() {
-    auto units = toUtf16(typed);
-    if (!units.empty()) {
-        units.pop_back();
-    }
-    typed = toUtf8(units);
+    typed = TypingKeys::withoutLastCharacter(typed);
     showTyped();
 }
 
@@ -198,47 +175,15 @@ void KeyboardPanel::complete() {
 
 void KeyboardPanel::alignOnScreen() {
     InterfacePage::alignOnScreen();
-    const auto& sizes = Main::self->sizeManager;
+    const auto& sizes = GuiEnvironment::current->sizes();
     setPosition(sizes.gameWidth / 2.0, pageTop + sizes.topMenuDelta);
 }
 
 bool KeyboardPanel::handleKeyboardEvent(const KeyEvent& e) {
-    if (!isVisible()) {
-        return false;
-    }
-    if (e.keyCode == KeyCode::backspace || e.keyCode == KeyCode::deleteKey) {
-        deleteLast();
-        return true;
-    }
-    if (PageParts::closeOnBackKey(*this, *closeBtn, e, true)) {
-        return true;
-    }
-    if (e.keyCode == KeyCode::shift) {
-        shift();
-        return true;
-    }
-    if (!allCodeDict().contains(e.keyCode)) {
-        return false;
-    }
-    if (const auto key = keyOfCode(keys, e.keyCode)) {
-        type(*key);
-    }
-    return true;
-}
-
-std::shared_ptr<BitBtn> KeyboardPanel::keyOfCode(const std::vector<std::shared_ptr<BitBtn>>& keys, int keyCode) {
-    const auto& table = allCodeDict();
-    const auto found = table.find(keyCode);
-    if (found == table.end()) {
-        return nullptr;
-    }
-    for (const auto& key : keys) {
-        const auto& caption = key->getCaptionText();
-        if (key->isVisible() && !caption.empty() && found->second.find(caption) != std::string::npos) {
-            return key;
-        }
-    }
-    return nullptr;
+    return TypingKeys::handleKeyboardEvent(*this, *closeBtn, keys, allCodeDict(), e,
+                                           {.type = [this](const BitBtn& key) { type(key); },
+                                            .deleteLast = [this] { deleteLast(); },
+                                            .shift = [this] { shift(); }});
 }
 
 } // namespace tally

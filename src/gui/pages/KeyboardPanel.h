@@ -14,7 +14,6 @@
 
 namespace tally {
 
-class BasicButton;
 class BitBtn;
 class MultilangTextField;
 class NinePartsBgd;
@@ -27,10 +26,6 @@ public:
     /// Physical key code → the characters whose on-screen keys it presses: the Latin pair and the Cyrillic
     /// letters of the same key position. Shared with the gift-code page's own keyboard.
     [[nodiscard]] static const std::map<int, std::string>& allCodeDict();
-    /// The visible key whose caption the physical key carries in any layout, or none; both pages that type
-    /// with the computer's keys find their button so.
-    [[nodiscard]] static std::shared_ptr<BitBtn> keyOfCode(const std::vector<std::shared_ptr<BitBtn>>& keys,
-                                                           int keyCode);
     [[nodiscard]] static const std::vector<std::string>& defaultSymbolsAr();
 
     KeyboardPanel();
@@ -48,7 +43,7 @@ protected:
 
 private:
     void layOutKeys(const std::vector<std::string>& rows);
-    void type(const BasicButton& key);
+    void type(const BitBtn& key);
     void deleteLast();
     void shift();
     void complete();

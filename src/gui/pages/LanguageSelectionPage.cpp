@@ -5,8 +5,10 @@
 #include "Main.h"
 #include "NewGameScreen.h"
 #include "Routines.h"
+#include "StageSizeManager.h"
 #include "globals/MenuCommandsPerformer.h"
 #include "globals/Translator.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
@@ -27,7 +29,6 @@ constexpr double gridPitch = 310;
 constexpr double buttonWidth = 300;
 constexpr double gridTop = 100;
 constexpr double rowHeight = 100;
-constexpr double panelAlpha = 0.8;
 constexpr std::int32_t smallestVertexLimit = 20;
 constexpr std::int32_t largestVertexLimit = 65535;
 
@@ -38,9 +39,7 @@ Translator& translator() {
 } // namespace
 
 LanguageSelectionPage::LanguageSelectionPage() {
-    background = std::make_shared<NinePartsBgd>();
-    background->setAlpha(panelAlpha);
-    addChild(background);
+    background = PageParts::addPanel(*this);
     caption = MultilangTextField::create("TXID_LANGSEL", {.y = 40,
                                                           .maxWidth = static_cast<int>(sizeWidth),
                                                           .maxLines = 1,
@@ -48,10 +47,7 @@ LanguageSelectionPage::LanguageSelectionPage() {
                                                           .wrapMode = WrapMode::scale,
                                                           .needsImmediateChangeOnLangChange = true});
     addChild(caption);
-    closeButton = std::make_shared<SmallButton>(0);
-    closeButton->setIconByCode("close");
-    closeButton->registerOnUpFunction(whileAlive([this](BasicButton&) { hide(); }));
-    addChild(closeButton);
+    closeButton = PageParts::addCloseButton(*this);
     infoText = MultilangTextField::create("", {.tint = 0xFFFFFF, .needsImmediateChangeOnLangChange = true});
     addChild(infoText);
     websiteButton = Routines::buildBitBtn("Website", -1, this, whileAlive([this](BasicButton&) {
@@ -103,7 +99,7 @@ void LanguageSelectionPage::initParamsFromObject(const PageParams& paramsOb) {
 
 void LanguageSelectionPage::alignOnScreen() {
     InterfacePage::alignOnScreen();
-    const auto& sizes = Main::self->sizeManager;
+    const auto& sizes = GuiEnvironment::current->sizes();
     sizeWidth = sizes.gameWidth - 10;
     infoText->setMaxTextWidth(sizeWidth - 40);
     setPosition(sizes.gameWidth / 2.0, 20 + sizes.topMenuDelta);

@@ -1,11 +1,12 @@
 // Laying out the world map, its informers and its vote.
 #include "gui/pages/MapPage.h"
 
-#include "Assets.h"
 #include "Main.h"
 #include "NewGameScreen.h"
 #include "Routines.h"
+#include "StageSizeManager.h"
 #include "globals/MenuCommandsPerformer.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
@@ -37,7 +38,7 @@ constexpr double borderAbove = 45;
 
 MapPage::MapPage() {
     bgd = PageParts::addPanel(*this);
-    auto image = Routines::buildImageFromTexture(Assets::texture("TEX_MAPBGD"), this, 0, 0,
+    auto image = Routines::buildImageFromTexture(GuiEnvironment::current->texture("TEX_MAPBGD"), this, 0, 0,
                                                  Routines::HorizontalAlign::center, Routines::VerticalAlign::top);
     mapWidth = image->width();
     mapHeight = image->height();
@@ -101,7 +102,7 @@ void MapPage::vote() {
 
 void MapPage::alignOnScreen() {
     InterfacePage::alignOnScreen();
-    const auto& sizes = Main::self->sizeManager;
+    const auto& sizes = GuiEnvironment::current->sizes();
     const double width = sizes.gameWidth;
     const double height = sizes.gameHeight;
     setPosition(width / 2, 0);
@@ -124,7 +125,7 @@ void MapPage::alignOnScreen() {
 }
 
 void MapPage::layOutVote() {
-    const auto& sizes = Main::self->sizeManager;
+    const auto& sizes = GuiEnvironment::current->sizes();
     const double width = sizes.gameWidth;
     const double height = sizes.gameHeight;
     voteCap->setMaxTextWidth(width - sideRoom);

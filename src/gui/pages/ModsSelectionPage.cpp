@@ -1,11 +1,11 @@
 // The mods page: browses the mods found beside the game and chooses one, or none, for the next world start.
 #include "gui/pages/ModsSelectionPage.h"
 
-#include "Assets.h"
-#include "Main.h"
 #include "ModsManager.h"
 #include "Routines.h"
+#include "StageSizeManager.h"
 #include "globals/PlayersAccount.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
@@ -25,7 +25,7 @@ constexpr double arrowInset = 150;
 constexpr double aboveMiddle = 300;
 
 ModsManager* mods() {
-    return Assets::modsManager();
+    return GuiEnvironment::current->mods();
 }
 
 } // namespace
@@ -110,7 +110,7 @@ void ModsSelectionPage::onSelect() {
 
 void ModsSelectionPage::alignOnScreen() {
     InterfacePage::alignOnScreen();
-    const auto& sizes = Main::self->sizeManager;
+    const auto& sizes = GuiEnvironment::current->sizes();
     setPosition(sizes.gameWidth / 2.0, sizes.gameHeight / 2.0 - aboveMiddle);
     closeBtn->setPosition(sizeWidth / 2, 0);
     placeBelowDescription();

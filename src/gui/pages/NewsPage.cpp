@@ -1,12 +1,13 @@
 // The news page: one item of the feed at a time, with its answers and arrows to the next and previous items.
 #include "gui/pages/NewsPage.h"
 
-#include "Main.h"
 #include "NewGameScreen.h"
 #include "Routines.h"
+#include "StageSizeManager.h"
 #include "globals/MenuCommandsPerformer.h"
 #include "globals/Translator.h"
 #include "globals/controllers/NewsController.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
@@ -86,7 +87,7 @@ void NewsPage::show(const PageParams& paramsOb) {
 
 void NewsPage::alignOnScreen() {
     InterfacePage::alignOnScreen();
-    const auto& sizes = Main::self->sizeManager;
+    const auto& sizes = GuiEnvironment::current->sizes();
     setPosition(sizes.gameWidth / 2.0, pageTop + sizes.topMenuDelta);
     // The whole screen's width, not the content column: a news text reads better in long lines.
     width = sizes.gameWidth - sideMargin;

@@ -4,6 +4,7 @@
 #include "EnhanceWrapper.h"
 #include "Main.h"
 #include "Routines.h"
+#include "globals/MenuCommandsPerformer.h"
 #include "globals/PlayersAccount.h"
 #include "gui/MainHUD.h"
 #include "gui/buttons/BitBtn.h"
@@ -11,6 +12,7 @@
 #include "gui/elements/NinePartsBgd.h"
 #include "gui/pages/GDPRPage.h"
 #include "gui/pages/InterfacePage.h"
+#include "gui/pages/LanguageSelectionPage.h"
 #include "managers/SoundPlayer.h"
 #include "platform/device/Input.h"
 
@@ -22,7 +24,7 @@ constexpr double panelAlpha = 0.8;
 constexpr int fullScreenIcon = 68;
 constexpr int windowIcon = 70;
 
-std::shared_ptr<SmallButton> addIconFrameButton(InterfacePage& page, int iconFrame,
+std::shared_ptr<SmallButton> addIconFrameButton(DisplayContainer& page, int iconFrame,
                                                 std::function<void(BasicButton&)> onUp) {
     auto button = std::make_shared<SmallButton>(iconFrame);
     button->registerOnUpFunction(std::move(onUp));
@@ -40,11 +42,7 @@ std::shared_ptr<NinePartsBgd> addPanel(InterfacePage& page) {
 }
 
 std::shared_ptr<SmallButton> addCloseButton(InterfacePage& page) {
-    auto button = std::make_shared<SmallButton>(0);
-    button->setIconByCode("close");
-    button->registerOnUpFunction(page.whileAlive([&page](BasicButton&) { page.hide(); }));
-    page.addChild(button);
-    return button;
+    return addSmallButton(page, "close", page.whileAlive([&page](BasicButton&) { page.hide(); }));
 }
 
 bool closeOnBackKey(InterfacePage& page, const SmallButton& closeButton, const KeyEvent& e, bool showPrevious) {
@@ -71,7 +69,7 @@ std::shared_ptr<BitBtn> addTextButton(InterfacePage& page, std::string_view capt
     return button;
 }
 
-std::shared_ptr<SmallButton> addSmallButton(InterfacePage& page, std::string_view icon,
+std::shared_ptr<SmallButton> addSmallButton(DisplayContainer& page, std::string_view icon,
                                             std::function<void(BasicButton&)> onUp) {
     auto button = addIconFrameButton(page, 0, std::move(onUp));
     button->setIconByCode(icon);
@@ -110,6 +108,43 @@ WindowModeButtons addWindowModeButtons(InterfacePage& page) {
     buttons.window->registerOnUpFunction(page.whileAlive([swapTo](BasicButton&) { swapTo(false); }));
     buttons.showForCurrentMode();
     return buttons;
+}
+
+std::shared_ptr<BitBtn> addCreditsButton(InterfacePage& page, double width) {
+    return addTextButton(page, "TXID_CAP_CREDITS", width, [](BasicButton&) {
+        if (auto* performer = MenuCommandsPerformer::self) {
+            performer->showCreditsMessage();
+        }
+    });
+}
+
+std::shared_ptr<BitBtn> addMoreGamesButton(InterfacePage& page, double width) {
+    return addTextButton(page, "TXID_CAP_MOREGAMES", width, [](BasicButton&) {
+        if (auto* performer = MenuCommandsPerformer::self) {
+            performer->openLinkByCode("moreGames");
+        }
+    });
+}
+
+std::shared_ptr<BitBtn> addQuitButton(InterfacePage& page, double width) {
+    auto button =
+        addTextButton(page, "TXID_CAP_EXIT", width, [](BasicButton&) { Main::self->exitNativeApplication(); });
+    button->setVisible(Main::self->isPC());
+    return button;
+}
+
+std::shared_ptr<SmallButton> addLanguageButton(InterfacePage& page) {
+    // A press still queued when the menu has gone opens nothing over the pages that replaced it.
+    return addSmallButton(page, "langselect", page.whileAlive([](BasicButton&) {
+        openOverOpenPages(PageClass::of<LanguageSelectionPage>());
+    }));
+}
+
+std::shared_ptr<SmallButton> addConsentButton(InterfacePage& page) {
+    if (!Main::self->isMobile()) {
+        return nullptr;
+    }
+    return addSmallButton(page, "gdpr", [](BasicButton&) { withdrawDataConsent(); });
 }
 
 std::shared_ptr<SmallButton> addSoundButton(InterfacePage& page) {

@@ -38,8 +38,8 @@ void openOverOpenPages(const PageClass& cls, std::weak_ptr<World> world = {});
 std::shared_ptr<BitBtn> addTextButton(InterfacePage& page, std::string_view caption, double width,
                                       std::function<void(BasicButton&)> onUp);
 
-/// A small button with the icon of this code, added to the page.
-std::shared_ptr<SmallButton> addSmallButton(InterfacePage& page, std::string_view icon,
+/// A small button with the icon of this code, added to the page or to a card on it.
+std::shared_ptr<SmallButton> addSmallButton(DisplayContainer& page, std::string_view icon,
                                             std::function<void(BasicButton&)> onUp);
 
 /// The pair of small buttons that put the desktop window into full screen and back. They stand in one place and
@@ -53,6 +53,17 @@ struct WindowModeButtons {
     void setPosition(double x, double y) const;
 };
 WindowModeButtons addWindowModeButtons(InterfacePage& page);
+
+/// Text buttons of this width that open the credits page, open the maker's other games in the browser, and quit
+/// the game; the quit button shows on the desktop only.
+std::shared_ptr<BitBtn> addCreditsButton(InterfacePage& page, double width);
+std::shared_ptr<BitBtn> addMoreGamesButton(InterfacePage& page, double width);
+std::shared_ptr<BitBtn> addQuitButton(InterfacePage& page, double width);
+
+/// The in-game menus' language button: the interface-language page opens over the open pages.
+std::shared_ptr<SmallButton> addLanguageButton(InterfacePage& page);
+/// The in-game menus' button that withdraws the data consent, on phones and tablets only; none elsewhere.
+std::shared_ptr<SmallButton> addConsentButton(InterfacePage& page);
 
 /// A small button that switches the sound and shows whether it is on.
 std::shared_ptr<SmallButton> addSoundButton(InterfacePage& page);

@@ -2,25 +2,26 @@
 // the community and, on computers, the window mode and quitting.
 #include "gui/pages/PreStartPage.h"
 
-#include "Assets.h"
 #include "EnhanceWrapper.h"
 #include "LangImageChanger.h"
 #include "Main.h"
 #include "ModsManager.h"
 #include "NewGameScreen.h"
 #include "Routines.h"
+#include "StageSizeManager.h"
 #include "globals/MenuCommandsPerformer.h"
 #include "globals/PlayersAccount.h"
 #include "globals/controllers/WorldsSaveData.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/MainHUD.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/pages/LanguageSelectionPage.h"
 #include "gui/pages/MapPage.h"
 #include "gui/pages/ModsSelectionPage.h"
+#include "gui/pages/PageParts.h"
 #include "gui/text/MultilangTextField.h"
 #include "gui/text/ShadowedTextField.h"
-#include "managers/SoundPlayer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 
@@ -31,12 +32,12 @@ namespace {
 
 constexpr std::uint32_t upperStripeColor = 0x629AEC;
 constexpr std::uint32_t lowerStripeColor = 0x74EA85;
-constexpr int fullScreenIconFrame = 68;
-constexpr int windowIconFrame = 70;
 constexpr double startWidth = 350;
 constexpr double startHeight = 100;
 constexpr double rowStep = 100;
 constexpr double edgeMargin = 50;
+/// The window-mode buttons' centre from the top left corner.
+constexpr double windowButtonsPlace = 70;
 constexpr double versionMaxWidth = 500;
 /// The corner buttons take this much of each side of the title's row.
 constexpr double titleSideRoom = 120;
@@ -45,15 +46,6 @@ constexpr int launchesBeforeSocialRows = 2;
 
 MenuCommandsPerformer* commands() {
     return MenuCommandsPerformer::self;
-}
-
-std::shared_ptr<SmallButton> smallButton(DisplayContainer& page, std::string_view code,
-                                         std::function<void(BasicButton&)> onClick) {
-    auto button = std::make_shared<SmallButton>(0);
-    button->setIconByCode(code);
-    button->registerOnUpFunction(std::move(onClick));
-    page.addChild(button);
-    return button;
 }
 
 std::shared_ptr<ShadowedTextField> shadowedLine(DisplayContainer& page, std::string_view text, TextAlign align,
@@ -70,7 +62,7 @@ std::shared_ptr<ShadowedTextField> shadowedLine(DisplayContainer& page, std::str
 }
 
 std::shared_ptr<Image> stripe(DisplayContainer& page, std::uint32_t color) {
-    auto image = std::make_shared<Image>(Assets::texture("TEX_TMP_WHITESQUARE"));
+    auto image = std::make_shared<Image>(GuiEnvironment::current->texture("TEX_TMP_WHITESQUARE"));
     image->setPivot(0, 0);
     image->setColor(color);
     page.addChild(image);
@@ -87,10 +79,10 @@ PreStartPage::PreStartPage() {
 void PreStartPage::build() {
     upperStripe = stripe(*this, upperStripeColor);
     lowerStripe = stripe(*this, lowerStripeColor);
-    background = std::make_shared<Image>(Assets::texture("TEX_GAMESTARTPAGEBGD"));
+    background = std::make_shared<Image>(GuiEnvironment::current->texture("TEX_GAMESTARTPAGEBGD"));
     addChild(background);
 
-    title = std::make_shared<Image>(Assets::texture("TEX_GAMENAME_EN"));
+    title = std::make_shared<Image>(GuiEnvironment::current->texture("TEX_GAMENAME_EN"));
     title->setPivot(title->nativeWidth() / 2, 0);
     addChild(title);
     titleLanguage = LangImageChanger::create(title, "TXID_IM_GAMENAME",
@@ -130,49 +122,31 @@ void PreStartPage::build() {
         Routines::buildBitBtn("TXID_CAP_EXIT", -1, this, [](BasicButton&) { Main::self->exitNativeApplication(); });
     quitButton->setVisible(Main::self->isPC());
 
-    fullScreenButton = std::make_shared<SmallButton>(fullScreenIconFrame);
-    fullScreenButton->registerOnUpFunction(whileAlive([this](BasicButton&) {
-        Main::self->startPCFullScreen();
-        placeWindowButtons();
-    }));
-    addChild(fullScreenButton);
-    windowButton = std::make_shared<SmallButton>(windowIconFrame);
-    windowButton->registerOnUpFunction(whileAlive([this](BasicButton&) {
-        Main::self->startPCWindowScreen();
-        placeWindowButtons();
-    }));
-    addChild(windowButton);
-
-    languageButton = smallButton(*this, "langselect", [](BasicButton&) {
+    windowModes = PageParts::addWindowModeButtons(*this);
+    languageButton = PageParts::addSmallButton(*this, "langselect", [](BasicButton&) {
         MainHUD::hud->showPageOfClass<LanguageSelectionPage>({}, MainHUD::forgetStack);
     });
-    soundButton = smallButton(*this, "sound_on", whileAlive([this](BasicButton&) {
-        if (auto* player = SoundPlayer::player) {
-            player->setSound(!player->isSound());
-        }
-        showSoundIcon();
-    }));
-    showSoundIcon();
+    soundButton = PageParts::addSoundButton(*this);
 
     showsSocialRows = PlayersAccount::account->numLaunches() > launchesBeforeSocialRows;
     inviteText = shadowedLine(*this, "TXID_CAP_INVITEFRIENDS", TextAlign::left, true);
-    twitterButton = smallButton(*this, "twitter", [](BasicButton&) {
+    twitterButton = PageParts::addSmallButton(*this, "twitter", [](BasicButton&) {
         if (auto* performer = commands()) {
             performer->shareGame2Twitter();
         }
     });
-    facebookButton = smallButton(*this, "facebook", [](BasicButton&) {
+    facebookButton = PageParts::addSmallButton(*this, "facebook", [](BasicButton&) {
         if (auto* performer = commands()) {
             performer->shareGame2Facebook();
         }
     });
     communityText = shadowedLine(*this, "TXID_CAP_JOINGROUP", TextAlign::right, true);
-    discordButton = smallButton(*this, "discord", [](BasicButton&) {
+    discordButton = PageParts::addSmallButton(*this, "discord", [](BasicButton&) {
         if (auto* performer = commands()) {
             performer->openLinkByCode("discord");
         }
     });
-    redditButton = smallButton(*this, "reddit", [](BasicButton&) {
+    redditButton = PageParts::addSmallButton(*this, "reddit", [](BasicButton&) {
         if (auto* performer = commands()) {
             performer->openLinkByCode("reddit");
         }
@@ -188,7 +162,7 @@ void PreStartPage::build() {
 
 void PreStartPage::alignOnScreen() {
     InterfacePage::alignOnScreen();
-    const auto& sizes = Main::self->sizeManager;
+    const auto& sizes = GuiEnvironment::current->sizes();
     const double width = sizes.gameWidth;
     const double height = sizes.gameHeight;
 
@@ -223,7 +197,8 @@ void PreStartPage::alignOnScreen() {
     modLine->setPosition(width / 2, height - edgeMargin - 70);
     modLine->setMaxTextWidth(0.9 * sizes.fitterWidth);
 
-    placeWindowButtons();
+    windowModes.showForCurrentMode();
+    windowModes.setPosition(windowButtonsPlace, windowButtonsPlace);
     languageButton->setPosition(width - 50, 50);
     soundButton->setPosition(width - 50, 150);
 
@@ -239,22 +214,8 @@ void PreStartPage::alignOnScreen() {
     redditButton->setPosition(width - 50, socialY + 50);
 }
 
-void PreStartPage::placeWindowButtons() {
-    const bool isPC = Main::self->isPC();
-    const bool isFull = isPC && Main::self->isPCFullScreen();
-    fullScreenButton->setVisible(isPC && !isFull);
-    windowButton->setVisible(isPC && isFull);
-    fullScreenButton->setPosition(70, 70);
-    windowButton->setPosition(70, 70);
-}
-
-void PreStartPage::showSoundIcon() {
-    const bool isOn = SoundPlayer::player != nullptr && SoundPlayer::player->isSound();
-    soundButton->setIconByCode(isOn ? "sound_on" : "sound_off");
-}
-
 void PreStartPage::updateModsButtonFromSelectedMod() {
-    const auto* mods = Assets::modsManager();
+    const auto* mods = GuiEnvironment::current->mods();
     const bool hasMods = mods != nullptr && !mods->mods().empty();
     modsButton->setVisible(hasMods);
     modLine->setVisible(hasMods);

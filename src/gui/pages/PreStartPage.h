@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gui/pages/InterfacePage.h"
+#include "gui/pages/PageParts.h"
 
 #include <memory>
 #include <string_view>
@@ -33,8 +34,6 @@ public:
 
 private:
     void build();
-    void placeWindowButtons();
-    void showSoundIcon();
 
     std::shared_ptr<Image> upperStripe;
     std::shared_ptr<Image> lowerStripe;
@@ -48,8 +47,7 @@ private:
     std::shared_ptr<BitBtn> modsButton;
     std::shared_ptr<ShadowedTextField> modLine;
     std::shared_ptr<BitBtn> quitButton;
-    std::shared_ptr<SmallButton> fullScreenButton;
-    std::shared_ptr<SmallButton> windowButton;
+    PageParts::WindowModeButtons windowModes;
     std::shared_ptr<SmallButton> languageButton;
     std::shared_ptr<SmallButton> soundButton;
     std::shared_ptr<ShadowedTextField> inviteText;

@@ -1,7 +1,8 @@
 // Placing the gifts panel on the screen and keeping its background around the grid.
 #include "gui/pages/QuarnGiftsPanel.h"
 
-#include "Main.h"
+#include "StageSizeManager.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
 #include "gui/pages/ArtifactsHolder.h"
@@ -44,7 +45,7 @@ void QuarnGiftsPanel::initParamsFromObject(const PageParams& paramsOb) {
 
 void QuarnGiftsPanel::alignOnScreen() {
     UpdatedInterfacePage::alignOnScreen();
-    const auto& sizes = Main::self->sizeManager;
+    const auto& sizes = GuiEnvironment::current->sizes();
     setPosition(sizes.gameWidth / 2.0, panelTop + sizes.topMenuDelta);
     artifactsHolder->alignOnScreen();
     fitBackground();

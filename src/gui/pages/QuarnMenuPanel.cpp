@@ -5,15 +5,16 @@
 #include "Assets.h"
 #include "Main.h"
 #include "NewGameScreen.h"
+#include "StageSizeManager.h"
 #include "gameplay/worlds/World.h"
 #include "globals/MenuCommandsPerformer.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/MainHUD.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
 #include "gui/pages/BackupsPage.h"
 #include "gui/pages/CodeEnterPage.h"
-#include "gui/pages/LanguageSelectionPage.h"
 #include "gui/pages/MapPage.h"
 #include "gui/pages/NewsPage.h"
 #include "gui/pages/QuarnGiftsPanel.h"
@@ -76,29 +77,15 @@ QuarnMenuPanel::QuarnMenuPanel() {
     backupsBtn = wide("TXID_CAP_BACKUPS", withWorld(PageClass::of<BackupsPage>()));
     skinBtn = wide("TXID_CAP_SWITCHSKIN", [this](BasicButton&) { switchSkin(); });
     mapBtn = wide("TXID_CAP_TOWERSMAP", withWorld(PageClass::of<MapPage>()));
-    creditsBtn = PageParts::addTextButton(*this, "TXID_CAP_CREDITS", rowButtonWidth, [](BasicButton&) {
-        if (auto* performer = commands()) {
-            performer->showCreditsMessage();
-        }
-    });
-    moreBtn = PageParts::addTextButton(*this, "TXID_CAP_MOREGAMES", rowButtonWidth, [](BasicButton&) {
-        if (auto* performer = commands()) {
-            performer->openLinkByCode("moreGames");
-        }
-    });
-    exitBtn = PageParts::addTextButton(*this, "TXID_CAP_EXIT", rowButtonWidth,
-                                       [](BasicButton&) { Main::self->exitNativeApplication(); });
-    exitBtn->setVisible(Main::self->isPC());
+    creditsBtn = PageParts::addCreditsButton(*this, rowButtonWidth);
+    moreBtn = PageParts::addMoreGamesButton(*this, rowButtonWidth);
+    exitBtn = PageParts::addQuitButton(*this, rowButtonWidth);
 
     screenshotBtn = PageParts::addSmallButton(*this, "photo", whileAlive([this](BasicButton&) { postScreenshot(); }));
     windowModes = PageParts::addWindowModeButtons(*this);
-    langBtn = PageParts::addSmallButton(*this, "langselect", whileAlive([](BasicButton&) {
-        PageParts::openOverOpenPages(PageClass::of<LanguageSelectionPage>());
-    }));
+    langBtn = PageParts::addLanguageButton(*this);
     soundBtn = PageParts::addSoundButton(*this);
-    if (Main::self->isMobile()) {
-        gdprBtn = PageParts::addSmallButton(*this, "gdpr", [](BasicButton&) { PageParts::withdrawDataConsent(); });
-    }
+    gdprBtn = PageParts::addConsentButton(*this);
     // The close button comes last, so that it stands over the panel's rim.
     closeBtn = PageParts::addCloseButton(*this);
     alignOnScreen();
@@ -112,7 +99,7 @@ void QuarnMenuPanel::initParamsFromObject(const PageParams& paramsOb) {
 
 void QuarnMenuPanel::alignOnScreen() {
     InterfacePage::alignOnScreen();
-    const auto& sizes = Main::self->sizeManager;
+    const auto& sizes = GuiEnvironment::current->sizes();
     setPosition(sizes.gameWidth / 2.0, 120 + sizes.topMenuDelta);
     closeBtn->setPosition(sizeWidth / 2 - closeInset, 0);
     cap->setMaxTextWidth(sizeWidth - 240);

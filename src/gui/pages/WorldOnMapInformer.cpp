@@ -7,6 +7,7 @@
 #include "gameplay/worlds/World.h"
 #include "gameplay/worlds/WorldsController.h"
 #include "globals/PlayersAccount.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/MainHUD.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/pages/MapPage.h"
@@ -50,7 +51,7 @@ WorldOnMapInformer::WorldOnMapInformer(std::int32_t worldId, MapPage& map) : wor
     plate(*this, *icon, shadeTint, shadeOffset)->setAlpha(0.5);
     plate(*this, *icon, glowTint, 0)->setAlpha(0.35);
     addChild(icon);
-    lock = Routines::buildImageFromTexture(Assets::texture("TEX_WORDLOCK"), this);
+    lock = Routines::buildImageFromTexture(GuiEnvironment::current->texture("TEX_WORDLOCK"), this);
     nameCap = ShadowedTextField::create(entry != nullptr ? entry->name : "",
                                         {.field = {.y = static_cast<int>(-nameAbove),
                                                    .maxWidth = static_cast<int>(nameWidth),

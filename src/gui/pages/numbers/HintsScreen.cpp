@@ -4,12 +4,14 @@
 #include "EnhanceWrapper.h"
 #include "Main.h"
 #include "Routines.h"
+#include "StageSizeManager.h"
 #include "gameplay/numbers/NumbersBallanser.h"
 #include "gameplay/numbers/NumbersWorld.h"
 #include "gameplay/numbers/states/HintStates.h"
 #include "globals/MenuCommandsPerformer.h"
 #include "globals/Translator.h"
 #include "globals/controllers/CurrenciesController.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
 #include "gui/pages/PageParts.h"
@@ -22,7 +24,6 @@
 namespace tally {
 namespace {
 
-constexpr double panelAlpha = 0.8;
 constexpr double pageTop = 50;
 constexpr double narrowerThanColumn = 140;
 constexpr double captionY = 45;
@@ -41,29 +42,19 @@ std::shared_ptr<MultilangTextField> whiteText(InterfacePage& page, std::string_v
     return field;
 }
 
-std::shared_ptr<SmallButton> ideaButton(InterfacePage& page, std::function<void()> onClick) {
-    auto button = std::make_shared<SmallButton>(0);
-    button->setIconByCode("idea");
-    button->registerOnUpFunction([onClick = std::move(onClick)](BasicButton&) { onClick(); });
-    page.addChild(button);
-    return button;
-}
-
 } // namespace
 
 HintsScreen::HintsScreen() {
-    bgd = std::make_shared<NinePartsBgd>();
-    bgd->setAlpha(panelAlpha);
-    addChild(bgd);
+    bgd = PageParts::addPanel(*this);
     cap = whiteText(*this, "TXID_CAP_HINT", 1);
-    closeBtn = std::make_shared<SmallButton>(0);
-    closeBtn->setIconByCode("close");
-    closeBtn->registerOnUpFunction(whileAlive([this](BasicButton&) { hide(); }));
-    addChild(closeBtn);
+    closeBtn = PageParts::addCloseButton(*this);
     totalBulbsInformer = whiteText(*this, "", 1);
-    getHintLetterButton = ideaButton(*this, whileAlive([this] { onHintLetterBtnClick(); }));
-    getHintWordButton = ideaButton(*this, whileAlive([this] { onHintWordBtnClick(); }));
-    getHintFriendsButton = ideaButton(*this, whileAlive([this] { onHintFriendsBtnClick(); }));
+    getHintLetterButton =
+        PageParts::addSmallButton(*this, "idea", whileAlive([this](BasicButton&) { onHintLetterBtnClick(); }));
+    getHintWordButton =
+        PageParts::addSmallButton(*this, "idea", whileAlive([this](BasicButton&) { onHintWordBtnClick(); }));
+    getHintFriendsButton =
+        PageParts::addSmallButton(*this, "idea", whileAlive([this](BasicButton&) { onHintFriendsBtnClick(); }));
     bulbsLetterPriceInformer = whiteText(*this, "", 2);
     bulbsWordPriceInformer = whiteText(*this, "", 2);
     bulbsAskFriendsPriceInformer = whiteText(*this, "TXID_CAP_HINT_FRIENDS: TXID_CAP_HINT_FREE", 2);
@@ -92,7 +83,7 @@ void HintsScreen::showBalance(const CurrenciesController* currencies) {
 
 void HintsScreen::alignOnScreen() {
     InterfacePage::alignOnScreen();
-    const auto& sizes = Main::self->sizeManager;
+    const auto& sizes = GuiEnvironment::current->sizes();
     sizeWidth = sizes.fitterWidth - narrowerThanColumn;
     setPosition(sizes.gameWidth / 2.0, pageTop + sizes.topMenuDelta);
     cap->setMaxTextWidth(sizeWidth - 2 * (closeFromRight + 60));

@@ -1,14 +1,15 @@
 #include "gui/pages/numbers/NumbersMenuPanel.h"
 
 #include "Main.h"
+#include "StageSizeManager.h"
 #include "gameplay/numbers/NumbersWorld.h"
 #include "globals/MenuCommandsPerformer.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/MainHUD.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
 #include "gui/pages/CodeEnterPage.h"
-#include "gui/pages/LanguageSelectionPage.h"
 #include "gui/pages/NewsPage.h"
 #include "gui/pages/PageParts.h"
 #include "gui/text/MultilangTextField.h"
@@ -52,22 +53,10 @@ NumbersMenuPanel::NumbersMenuPanel() {
     }));
     levelsBtn = PageParts::addTextButton(*this, "TXID_CAP_LEVELS", wideButtonWidth,
                                          whileAlive([this](BasicButton&) { showLevels(); }));
-    creditsBtn = PageParts::addTextButton(*this, "TXID_CAP_CREDITS", rowButtonWidth, [](BasicButton&) {
-        if (auto* performer = commands()) {
-            performer->showCreditsMessage();
-        }
-    });
-    moreBtn = PageParts::addTextButton(*this, "TXID_CAP_MOREGAMES", rowButtonWidth, [](BasicButton&) {
-        if (auto* performer = commands()) {
-            performer->openLinkByCode("moreGames");
-        }
-    });
-    langBtn = PageParts::addSmallButton(*this, "langselect", [](BasicButton&) {
-        PageParts::openOverOpenPages(PageClass::of<LanguageSelectionPage>());
-    });
-    if (Main::self->isMobile()) {
-        gdprBtn = PageParts::addSmallButton(*this, "gdpr", [](BasicButton&) { PageParts::withdrawDataConsent(); });
-    }
+    creditsBtn = PageParts::addCreditsButton(*this, rowButtonWidth);
+    moreBtn = PageParts::addMoreGamesButton(*this, rowButtonWidth);
+    langBtn = PageParts::addLanguageButton(*this);
+    gdprBtn = PageParts::addConsentButton(*this);
     soundBtn = PageParts::addSoundButton(*this);
     screenshotBtn = PageParts::addSmallButton(*this, "photo", whileAlive([this](BasicButton&) { postScreenshot(); }));
     if (!isApple()) {
@@ -77,9 +66,7 @@ NumbersMenuPanel::NumbersMenuPanel() {
             }));
     }
     windowModes = PageParts::addWindowModeButtons(*this);
-    exitDosButton = PageParts::addTextButton(*this, "TXID_CAP_EXIT", rowButtonWidth,
-                                             [](BasicButton&) { Main::self->exitNativeApplication(); });
-    exitDosButton->setVisible(Main::self->isPC());
+    exitDosButton = PageParts::addQuitButton(*this, rowButtonWidth);
     alignOnScreen();
 }
 
@@ -91,7 +78,7 @@ void NumbersMenuPanel::initParamsFromObject(const PageParams& paramsOb) {
 
 void NumbersMenuPanel::alignOnScreen() {
     InterfacePage::alignOnScreen();
-    const auto& sizes = Main::self->sizeManager;
+    const auto& sizes = GuiEnvironment::current->sizes();
     setPosition(sizes.gameWidth / 2.0, 120 + sizes.topMenuDelta);
     closeBtn->setPosition(sizeWidth / 2 - 50, 0);
     cap->setMaxTextWidth(sizeWidth - 240);

@@ -1,13 +1,14 @@
 // Shows a sequence's progress and lock on a tile, and starts, resets or explains the sequence.
 #include "gui/pages/numbers/SequenceInformer.h"
 
-#include "Assets.h"
 #include "Routines.h"
 #include "gameplay/numbers/NumbersBallanser.h"
 #include "gameplay/numbers/NumbersWorld.h"
 #include "globals/PlayersAccount.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
+#include "gui/pages/PageParts.h"
 #include "gui/text/MultilangTextField.h"
 #include "platform/display/Image.h"
 
@@ -32,7 +33,7 @@ constexpr double textMargin = 20;
 
 SequenceInformer::SequenceInformer(std::weak_ptr<NumbersWorld> world, std::function<void()> onStarted)
     : myWorld(std::move(world)), started(std::move(onStarted)) {
-    bgd = Routines::buildImageFromTexture(Assets::texture("TEX_TMP_WHITESQUARE"), this, 0, 0,
+    bgd = Routines::buildImageFromTexture(GuiEnvironment::current->texture("TEX_TMP_WHITESQUARE"), this, 0, 0,
                                           Routines::HorizontalAlign::center, Routines::VerticalAlign::top);
     bgd->setWidth(width);
     bgd->setHeight(height);
@@ -57,11 +58,9 @@ SequenceInformer::SequenceInformer(std::weak_ptr<NumbersWorld> world, std::funct
                               static_cast<std::int32_t>(startX), static_cast<std::int32_t>(buttonsY));
     startButton->setIconTextMode(IconTextMode::icon);
     startButton->setBaseWidth(startWidth);
-    infoButton = std::make_shared<SmallButton>(0);
-    infoButton->setIconByCode("info");
+    infoButton =
+        PageParts::addSmallButton(*this, "info", lifeGuard.whileAlive([this](BasicButton&) { onInfoClick(); }));
     infoButton->setPosition(infoX, buttonsY);
-    infoButton->registerOnUpFunction(lifeGuard.whileAlive([this](BasicButton&) { onInfoClick(); }));
-    addChild(infoButton);
 }
 
 void SequenceInformer::show4Code(const std::string& code, const std::string& langCd) {

@@ -1,11 +1,12 @@
 // Lays out the sequence selector and keeps its tiles and language rows in step with the chosen languages.
 #include "gui/pages/numbers/SequenceSelectorPage.h"
 
-#include "Main.h"
+#include "StageSizeManager.h"
 #include "gameplay/numbers/NumbersBallanser.h"
 #include "gameplay/numbers/NumbersWorld.h"
 #include "globals/PlayersAccount.h"
 #include "globals/Translator.h"
+#include "gui/GuiEnvironment.h"
 #include "gui/MainHUD.h"
 #include "gui/buttons/SmallButton.h"
 #include "gui/elements/NinePartsBgd.h"
@@ -22,7 +23,6 @@
 namespace tally {
 namespace {
 
-constexpr double panelAlpha = 0.8;
 constexpr double pageTop = 50;
 constexpr double languageButtonInset = 45;
 constexpr double languageRowY = 70;
@@ -37,14 +37,6 @@ constexpr double panelBelowTiles = 20;
 constexpr double closeFromRight = 50;
 constexpr double closeY = 20;
 
-std::shared_ptr<SmallButton> languageButton(InterfacePage& page, std::function<void()> onClick) {
-    auto button = std::make_shared<SmallButton>(0);
-    button->setIconByCode("langselect");
-    button->registerOnUpFunction([onClick = std::move(onClick)](BasicButton&) { onClick(); });
-    page.addChild(button);
-    return button;
-}
-
 std::shared_ptr<MultilangTextField> languageLabel(InterfacePage& page) {
     auto label = MultilangTextField::create(
         "", {.maxLines = 2, .tint = 0xFFFFFF, .wrapMode = WrapMode::scale, .needsImmediateChangeOnLangChange = true});
@@ -56,20 +48,17 @@ std::shared_ptr<MultilangTextField> languageLabel(InterfacePage& page) {
 
 SequenceSelectorPage::SequenceSelectorPage() {
     mustBClosedWhenAnotherOpens = false;
-    bgd = std::make_shared<NinePartsBgd>();
-    bgd->setAlpha(panelAlpha);
-    addChild(bgd);
-    closeBtn = std::make_shared<SmallButton>(0);
-    closeBtn->setIconByCode("close");
-    closeBtn->registerOnUpFunction(whileAlive([this](BasicButton&) { closeBtnHandler(); }));
+    bgd = PageParts::addPanel(*this);
+    closeBtn = PageParts::addCloseButton(*this);
     closeBtn->setVisible(false);
-    addChild(closeBtn);
     cap = MultilangTextField::create(
         "TXID_CAP_SELECT_TASK",
         {.maxLines = 1, .tint = 0xFFFFFF, .wrapMode = WrapMode::scale, .needsImmediateChangeOnLangChange = true});
     addChild(cap);
-    mainLangButton = languageButton(*this, whileAlive([this] { onMainLangBtnClick(); }));
-    taskLangButton = languageButton(*this, whileAlive([this] { onTaskLangBtnClick(); }));
+    mainLangButton =
+        PageParts::addSmallButton(*this, "langselect", whileAlive([this](BasicButton&) { onMainLangBtnClick(); }));
+    taskLangButton =
+        PageParts::addSmallButton(*this, "langselect", whileAlive([this](BasicButton&) { onTaskLangBtnClick(); }));
     mainLangText = languageLabel(*this);
     taskLangText = languageLabel(*this);
     alignOnScreen();
@@ -93,7 +82,7 @@ void SequenceSelectorPage::initParamsFromObject(const PageParams& paramsOb) {
 
 void SequenceSelectorPage::alignOnScreen() {
     InterfacePage::alignOnScreen();
-    const auto& sizes = Main::self->sizeManager;
+    const auto& sizes = GuiEnvironment::current->sizes();
     const double width = sizes.gameWidth;
     sizeWidth = width;
     setPosition(width / 2, pageTop + sizes.topMenuDelta);
@@ -155,7 +144,7 @@ void SequenceSelectorPage::updateLevelsButtons() {
         return;
     }
     hideAllLevelButtons();
-    const double width = Main::self->sizeManager.gameWidth;
+    const double width = GuiEnvironment::current->sizes().gameWidth;
     const int columns = std::max(1, static_cast<int>(std::floor(width / tilePitchX)));
     const double rowStart = -columns * tilePitchX / 2 + tilePitchX / 2;
     double x = rowStart;
@@ -194,10 +183,6 @@ void SequenceSelectorPage::onTaskLangBtnClick() {
     MainHUD::hud->showPageOfClass<TaskLanguageSelectPage>(
         {.callback = refreshOnLanguageChange(), .langCodes = world->balance().availableTaskLanguages},
         MainHUD::pushHidden);
-}
-
-void SequenceSelectorPage::closeBtnHandler() {
-    hide();
 }
 
 bool SequenceSelectorPage::handleKeyboardEvent(const KeyEvent& e) {

@@ -46,7 +46,6 @@ private:
     [[nodiscard]] std::function<void(const std::string&)> refreshOnLanguageChange();
     void onMainLangBtnClick();
     void onTaskLangBtnClick();
-    void closeBtnHandler();
     void updateLevelsButtons();
     void hideAllLevelButtons();
     std::shared_ptr<SequenceInformer> getOrCreateInformer();
