@@ -78,22 +78,23 @@ Main::~Main() {
 
 void Main::setupScales() {
     const auto& window = environment.device.window();
-    const auto screen = window.screen();
     const auto width = static_cast<double>(window.pixelWidth());
     const auto height = static_cast<double>(window.pixelHeight());
-    // A full-screen window is the screen as the game can draw on it: its picture may be smaller than the
-    // screen's mode (a high-DPI scale, or a system that declined to resize it), and drawing beyond it is lost.
-    const bool isFullScreen = window.isFullScreen();
+    const Rect visible = window.visibleArea();
+    // The stage is the window's picture, so that is the full screen the game lays out for: where the window is
+    // the whole screen (full screen, a phone), they agree, and a window on a desktop shows the game whole at any
+    // size, whatever the monitor. A full-screen picture may even be smaller than the screen's mode (a high-DPI
+    // scale, or a system that declined to resize it), and drawing beyond it is lost.
     sizeManager.setupScales({.stageWidth = width,
                              .stageHeight = height,
-                             .isFullScreen = isFullScreen,
-                             .fullScreenWidth = isFullScreen ? width : static_cast<double>(screen.width),
-                             .fullScreenHeight = isFullScreen ? height : static_cast<double>(screen.height),
-                             .visibleX = screen.visibleBounds.x,
-                             .visibleY = screen.visibleBounds.y,
-                             .visibleWidth = screen.visibleBounds.width,
-                             .visibleHeight = screen.visibleBounds.height,
-                             .dpi = screen.dpi});
+                             .isFullScreen = window.isFullScreen(),
+                             .fullScreenWidth = width,
+                             .fullScreenHeight = height,
+                             .visibleX = visible.x,
+                             .visibleY = visible.y,
+                             .visibleWidth = visible.width,
+                             .visibleHeight = visible.height,
+                             .dpi = window.screen().dpi});
 }
 
 void Main::createDisplayRoot() {
@@ -103,6 +104,8 @@ void Main::createDisplayRoot() {
     if (environment.device.systemInfo().osName.find("Pixel 6") != std::string::npos) {
         display.setVertexLimit(smallBatchVertexLimit);
     }
+    // A phone's pinch is tried out with the mouse; on a desktop the mouse is only ever one finger.
+    display.touches().setSimulatesMultitouch(!isPC());
     display.stage().setStageSize(sizeManager.gameWidth, sizeManager.gameHeight);
     displayErrors = environment.device.onDisplayError([this](const DisplayError& error) { reportDisplayError(error); });
     root = StarApp::create();
@@ -251,26 +254,32 @@ std::string Main::buidCapabilitiesString() const {
     const auto screen = device.window().screen();
     const auto info = device.systemInfo();
     constexpr int addressBits = sizeof(void*) * 8;
-    std::string report = fmt::format(
-        " OS: {} cpuAddressSize: {} cpuArchitecture: {} manufacturer: {} pixelAspectRatio: {} playerType: {} "
-        "screenDPI: {} screenResX: {} screenResY: {} screenColor: {} supports32BitProcesses: {} "
-        "supports64BitProcesses: {} version: {}",
-        info.osName, addressBits, cpuArchitecture, info.osName, 1, config.platformGroup, screen.dpi, screen.width,
-        screen.height, "color", addressBits == 32, addressBits == 64, config.gameVersion);
+    // Only what the system tells is reported: a value that it keeps to itself is left out rather than guessed.
+    std::string report =
+        fmt::format(" OS: {} cpuAddressSize: {} cpuArchitecture: {}", info.osName, addressBits, cpuArchitecture);
+    if (screen.pixelAspectRatio > 0) {
+        report += fmt::format(" pixelAspectRatio: {}", screen.pixelAspectRatio);
+    }
+    report += fmt::format(" playerType: {} screenDPI: {} screenResX: {} screenResY: {}", config.platformGroup,
+                          screen.dpi, screen.width, screen.height);
+    if (screen.colorBits > 0) {
+        report += fmt::format(" screenColor: {} bits", screen.colorBits);
+    }
+    report += fmt::format(" supports32BitProcesses: {} supports64BitProcesses: {} version: {}", addressBits == 32,
+                          addressBits == 64, config.gameVersion);
     report += fmt::format("\nDiag: {} width: {} height: {} screenInGame: {}", sizeManager.deviceDiag,
                           sizeManager.screenW, sizeManager.screenH, sizeManager.screenPixelsInGameRatio);
     if (root) {
         const auto& viewport = device.display().viewport();
-        report += fmt::format("\nRenderer: batched 2D driverInfo: {} totalGPUMemory: 0 profile: auto "
-                              "maxBackBufferWidth: {} maxBackBufferHeight: {} backBufferWidth: {} backBufferHeight: {}",
-                              info.osName, screen.width, screen.height, viewport.width, viewport.height);
+        report += fmt::format("\nRenderer: batched 2D driverInfo: {} profile: auto maxBackBufferWidth: {} "
+                              "maxBackBufferHeight: {} backBufferWidth: {} backBufferHeight: {}",
+                              device.rendererName(), screen.width, screen.height, viewport.width, viewport.height);
     } else {
         report += "\nNo GPU context";
     }
     const auto& visible = screen.visibleBounds;
     report +=
-        fmt::format("Visible Bounds:(x={}, y={}, w={}, h={})\nSafe area:(x={}, y={}, w={}, h={})", visible.x, visible.y,
-                    visible.width, visible.height, visible.x, visible.y, visible.width, visible.height);
+        fmt::format("Visible Bounds:(x={}, y={}, w={}, h={})", visible.x, visible.y, visible.width, visible.height);
     return report;
 }
 

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace tally {
@@ -124,6 +125,24 @@ TEST(StartUp, PhonesAskForConsentFirstAndOnlyUntilGiven) {
     EXPECT_TRUE(game.isShown("TXID_CAP_START"));
 }
 
+TEST(StartUp, AWindowShowsTheWholeLayoutForItsOwnSizeWhateverTheScreen) {
+    // Smaller than its screen, in landscape and then in portrait, and a panel of the desktop covers the screen's top.
+    GameDriver game({.platform = "Google", .platformGroup = "Mobile"},
+                    {.width = 1280, .height = 720, .screenWidth = 1920, .screenHeight = 1080});
+    game.device().scriptedWindow.info.visibleBounds = {0, 40, 1920, 1040};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 900}}) {
+        game.resize(width, height);
+        const auto& viewport = game.device().display().viewport();
+        EXPECT_EQ(viewport.width, width);
+        EXPECT_EQ(viewport.height, height);
+        const Point accept = game.pixelsOfButton("TXID_CAP_ACCEPT");
+        EXPECT_TRUE(accept.x > 0 && accept.x < width && accept.y > 0 && accept.y < height)
+            << "the consent page's button lies outside the window, at " << accept.x << ", " << accept.y;
+    }
+    game.press("TXID_CAP_ACCEPT");
+    EXPECT_TRUE(game.isShown("TXID_CAP_START"));
+}
+
 TEST(StartUp, OnlyAcceptingTakesTheConsentPageAwayAndItClosesOpenMessages) {
     GameDriver game({.platform = "Apple", .platformGroup = "Mobile"});
     ASSERT_TRUE(game.isShown("TXID_CAP_ACCEPTCONT"));
@@ -185,6 +204,28 @@ TEST(StartUp, DrawingErrorsAreReportedWithADescriptionOfTheDevice) {
     }
     const auto lines = game.log().lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "ERROR_DISPLAY_FATAL no renderer"), 1);
+}
+
+TEST(StartUp, OnlyAPhoneBuildLetsTheMouseTryOutMultitouch) {
+    for (const std::string group : {"PC", "Mobile"}) {
+        GameDriver game({.platformGroup = group});
+        EXPECT_EQ(game.device().display().touches().simulatesMultitouch(), group == "Mobile") << group;
+    }
+}
+
+TEST(StartUp, TheDeviceReportTellsWhatTheSystemMeasuresAndLeavesOutTheRest) {
+    GameDriver game({.platformGroup = "PC"});
+    std::string report = game.main().buidCapabilitiesString();
+    EXPECT_NE(report.find(" driverInfo: software "), std::string::npos) << report;
+    for (const char* untold : {"manufacturer", "totalGPUMemory", "Safe area", "pixelAspectRatio", "screenColor"}) {
+        EXPECT_EQ(report.find(untold), std::string::npos) << untold << " in " << report;
+    }
+    auto& screen = game.device().scriptedWindow.info;
+    screen.pixelAspectRatio = 1.25;
+    screen.colorBits = 24;
+    report = game.main().buidCapabilitiesString();
+    EXPECT_NE(report.find(" pixelAspectRatio: 1.25 "), std::string::npos) << report;
+    EXPECT_NE(report.find(" screenColor: 24 bits "), std::string::npos) << report;
 }
 
 TEST(StartUp, TheDesktopStartsInFullScreenAndFollowsAResize) {

@@ -33,6 +33,7 @@ public:
     bool isFullScreen() const override { return fullScreen; }
     void setFullScreen(bool value) override { fullScreen = value; }
     ScreenInfo screen() const override { return info; }
+    Rect visibleArea() const override { return {0, 0, static_cast<double>(width), static_cast<double>(height)}; }
 };
 
 /// Every sound loads (unless its bytes are empty) and every play is written down.

@@ -53,6 +53,7 @@ void TouchProcessor::press(int id, Point position, double time) {
     record->timestamp = time;
     record->aimAt(hitAt(position));
     record->changed = true;
+    followMouse(id, TouchPhase::began, position, time);
     dispatch(time);
 }
 
@@ -66,6 +67,7 @@ void TouchProcessor::move(int id, Point position, double time) {
     record->position = position;
     record->timestamp = time;
     record->changed = true;
+    followMouse(id, TouchPhase::moved, position, time);
     dispatch(time);
 }
 
@@ -79,7 +81,48 @@ void TouchProcessor::release(int id, Point position, double time) {
     record->position = position;
     record->timestamp = time;
     record->changed = true;
+    followMouse(id, TouchPhase::ended, position, time);
     dispatch(time);
+}
+
+Point TouchProcessor::simulatedFingerAt(Point mouse) const {
+    if (simulatedOffset) {
+        return {mouse.x + simulatedOffset->x, mouse.y + simulatedOffset->y};
+    }
+    return {stage.stageWidth() - mouse.x, stage.stageHeight() - mouse.y};
+}
+
+void TouchProcessor::followMouse(int id, TouchPhase phase, Point mouse, double time) {
+    if (id != mouseId) {
+        return;
+    }
+    if (phase == TouchPhase::began) {
+        if (!simulating || !ctrlHeld || find(simulatedFingerId) != nullptr) {
+            return;
+        }
+        // A finger a little off the pointer, where the fixed distance shows at once.
+        constexpr double fingerDistance = 100;
+        simulatedOffset = shiftHeld ? std::optional<Point>{Point{fingerDistance, fingerDistance}} : std::nullopt;
+        const Point at = simulatedFingerAt(mouse);
+        records.push_back({simulatedFingerId});
+        Record& finger = records.back();
+        finger.phase = TouchPhase::began;
+        finger.position = at;
+        finger.previousPosition = at;
+        finger.timestamp = time;
+        finger.aimAt(hitAt(at));
+        finger.changed = true;
+        return;
+    }
+    Record* finger = find(simulatedFingerId);
+    if (!finger || finger->phase == TouchPhase::hover) {
+        return;
+    }
+    finger->phase = phase;
+    finger->previousPosition = finger->position;
+    finger->position = simulatedFingerAt(mouse);
+    finger->timestamp = time;
+    finger->changed = true;
 }
 
 void TouchProcessor::hover(Point position, double time) {

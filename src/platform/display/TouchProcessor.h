@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tally {
@@ -35,6 +36,19 @@ public:
 
     [[nodiscard]] bool isDown(int id) const;
 
+    /// The touch that the simulation of multi-touch adds to the mouse's.
+    static constexpr int simulatedFingerId = -1;
+    /// With the simulation on, a mouse press made while Ctrl is held brings a second finger along, in the same
+    /// events as the mouse: mirrored through the middle of the stage, so that dragging pinches, or, with Shift held
+    /// too, at a fixed distance, so that dragging moves two fingers together. It lifts with the mouse.
+    void setSimulatesMultitouch(bool on) { simulating = on; }
+    [[nodiscard]] bool simulatesMultitouch() const { return simulating; }
+    /// The keys held down, as the device last saw them; they count at the mouse's press.
+    void setHeldKeys(bool ctrl, bool shift) {
+        ctrlHeld = ctrl;
+        shiftHeld = shift;
+    }
+
 private:
     struct Record {
         int id = 0;
@@ -59,6 +73,10 @@ private:
     };
 
     Record* find(int id);
+    /// Where the simulated finger stands for a mouse at `mouse`.
+    [[nodiscard]] Point simulatedFingerAt(Point mouse) const;
+    /// Moves the simulated finger with the mouse, when it is down, into the event being made.
+    void followMouse(int id, TouchPhase phase, Point mouse, double time);
     [[nodiscard]] std::shared_ptr<DisplayObject> hitAt(Point position) const;
     /// Sends the event along the chains of the changed records, and along `leftBehind`.
     void dispatch(double time);
@@ -71,6 +89,11 @@ private:
     /// One per depth of sends, since a handler may press, move or release in turn and so start a send inside a send.
     std::vector<std::unique_ptr<Send>> sends;
     std::size_t sendDepth = 0;
+    bool simulating = false;
+    bool ctrlHeld = false;
+    bool shiftHeld = false;
+    /// The simulated finger keeps this distance from the mouse while it follows it.
+    std::optional<Point> simulatedOffset;
 };
 
 } // namespace tally

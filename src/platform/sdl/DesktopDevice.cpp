@@ -340,6 +340,8 @@ void DesktopDevice::handle(const SDL_Event& event) {
             parts->lastMousePixels = pointerPixels(event.button.x, event.button.y);
             const Point at = parts->display->pixelsToStage(parts->lastMousePixels);
             if (event.type == SDL_MOUSEBUTTONDOWN) {
+                const SDL_Keymod keys = SDL_GetModState();
+                touches.setHeldKeys((keys & KMOD_CTRL) != 0, (keys & KMOD_SHIFT) != 0);
                 touches.press(TouchProcessor::mouseId, at, seconds());
             } else {
                 touches.release(TouchProcessor::mouseId, at, seconds());

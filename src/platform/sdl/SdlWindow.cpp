@@ -3,11 +3,40 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace tally {
 
-SdlWindow::SdlWindow(const std::string& title, int width, int height)
-    : window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+namespace {
+
+[[nodiscard]] Rect usableAreaOf(int display) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+        return {};
+    }
+    return {static_cast<double>(usable.x), static_cast<double>(usable.y), static_cast<double>(usable.w),
+            static_cast<double>(usable.h)};
+}
+
+/// A window in the middle of the first screen, as large as asked where that fits.
+[[nodiscard]] Rect firstPlace(int width, int height) {
+    const Rect usable = usableAreaOf(0);
+    if (usable.isEmpty()) {
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<double>(width),
+                static_cast<double>(height)};
+    }
+    // The frame is not known before the window manager has framed the window; the margin of the largest
+    // share leaves room for it.
+    return windowedPlacement(usable, {}, std::nullopt, width, height);
+}
+
+} // namespace
+
+SdlWindow::SdlWindow(const std::string& title, int width, int height) : preferredWidth(width), preferredHeight(height) {
+    const Rect place = firstPlace(width, height);
+    window.reset(SDL_CreateWindow(title.c_str(), static_cast<int>(place.x), static_cast<int>(place.y),
+                                  static_cast<int>(place.width), static_cast<int>(place.height),
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window) {
         SDL_SetWindowMinimumSize(window.get(), 160, 120);
     }
@@ -59,7 +88,44 @@ bool SdlWindow::isFullScreen() const {
 }
 
 void SdlWindow::setFullScreen(bool fullScreen) {
-    SDL_SetWindowFullscreen(window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (fullScreen == isFullScreen()) {
+        return;
+    }
+    if (fullScreen) {
+        int x = 0, y = 0, width = 0, height = 0;
+        SDL_GetWindowPosition(window.get(), &x, &y);
+        SDL_GetWindowSize(window.get(), &width, &height);
+        lastWindowed = Rect{static_cast<double>(x), static_cast<double>(y), static_cast<double>(width),
+                            static_cast<double>(height)};
+        lastFrame = frameEdges();
+        SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window.get(), 0);
+    const Rect usable = usableArea();
+    if (usable.isEmpty()) {
+        return;
+    }
+    // Full screen hides the frame, so the one it had before stands for the one it gets back.
+    const FrameEdges now = frameEdges();
+    const bool framed = now.top > 0 || now.left > 0 || now.right > 0 || now.bottom > 0;
+    const Rect place =
+        windowedPlacement(usable, framed ? now : lastFrame, lastWindowed, preferredWidth, preferredHeight);
+    SDL_SetWindowSize(window.get(), static_cast<int>(place.width), static_cast<int>(place.height));
+    SDL_SetWindowPosition(window.get(), static_cast<int>(place.x), static_cast<int>(place.y));
+}
+
+Rect SdlWindow::usableArea() const {
+    return usableAreaOf(std::max(SDL_GetWindowDisplayIndex(window.get()), 0));
+}
+
+FrameEdges SdlWindow::frameEdges() const {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window.get(), &top, &left, &bottom, &right) != 0) {
+        return {};
+    }
+    return {static_cast<double>(left), static_cast<double>(top), static_cast<double>(right),
+            static_cast<double>(bottom)};
 }
 
 ScreenInfo SdlWindow::screen() const {
@@ -69,19 +135,27 @@ ScreenInfo SdlWindow::screen() const {
     if (SDL_GetDesktopDisplayMode(display, &mode) == 0) {
         info.width = mode.w;
         info.height = mode.h;
+        info.colorBits = static_cast<int>(SDL_BITSPERPIXEL(mode.format));
     }
     float diagonalDpi = 0;
-    if (SDL_GetDisplayDPI(display, &diagonalDpi, nullptr, nullptr) == 0) {
+    float acrossDpi = 0;
+    float downDpi = 0;
+    if (SDL_GetDisplayDPI(display, &diagonalDpi, &acrossDpi, &downDpi) == 0) {
         info.dpi = diagonalDpi;
+        if (acrossDpi > 0 && downDpi > 0) {
+            info.pixelAspectRatio = static_cast<double>(downDpi) / acrossDpi;
+        }
     }
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(display, &usable) == 0) {
-        info.visibleBounds = {static_cast<double>(usable.x), static_cast<double>(usable.y),
-                              static_cast<double>(usable.w), static_cast<double>(usable.h)};
-    } else {
+    info.visibleBounds = usableAreaOf(display);
+    if (info.visibleBounds.isEmpty()) {
         info.visibleBounds = {0, 0, static_cast<double>(info.width), static_cast<double>(info.height)};
     }
     return info;
+}
+
+Rect SdlWindow::visibleArea() const {
+    // The window manager keeps its panels off the windows, and a full-screen window covers them.
+    return {0, 0, static_cast<double>(pixelWidth()), static_cast<double>(pixelHeight())};
 }
 
 } // namespace tally

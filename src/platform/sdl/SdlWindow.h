@@ -2,9 +2,11 @@
 #pragma once
 
 #include "platform/device/Window.h"
+#include "platform/device/WindowPlacement.h"
 #include "platform/display/Bitmap.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -13,7 +15,8 @@ namespace tally {
 
 class SdlWindow final : public Window {
 public:
-    /// A size in points; the video subsystem must be up. Check isOpen() afterwards.
+    /// A size in points, made smaller where the screen's usable area is, and placed wholly on it; the video
+    /// subsystem must be up. Check isOpen() afterwards.
     SdlWindow(const std::string& title, int width, int height);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
@@ -29,14 +32,25 @@ public:
     [[nodiscard]] int pixelWidth() const override;
     [[nodiscard]] int pixelHeight() const override;
     [[nodiscard]] bool isFullScreen() const override;
+    /// Leaving full screen, the window goes back to where the player last had it in this run, or to its first
+    /// size, always wholly on the usable area of its screen.
     void setFullScreen(bool fullScreen) override;
     [[nodiscard]] ScreenInfo screen() const override;
+    [[nodiscard]] Rect visibleArea() const override;
 
 private:
     struct Destroy {
         void operator()(SDL_Window* window) const;
     };
+    [[nodiscard]] Rect usableArea() const;
+    [[nodiscard]] FrameEdges frameEdges() const;
+
     std::unique_ptr<SDL_Window, Destroy> window;
+    double preferredWidth;
+    double preferredHeight;
+    /// The window's area in screen coordinates, and its frame, when it last went to full screen.
+    std::optional<Rect> lastWindowed;
+    FrameEdges lastFrame;
 };
 
 } // namespace tally

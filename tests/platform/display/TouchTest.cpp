@@ -97,6 +97,53 @@ TEST_F(TouchTest, HoverFollowsThePointerAndWhatItLeavesHearsOfIt) {
                             }));
 }
 
+TEST_F(TouchTest, TheSimulationOfMultitouchBringsAFingerAlongWithCtrlHeldAtThePress) {
+    display.stage().setStageSize(200, 100);
+    std::vector<std::string> heard;
+    const auto listening = display.stage().onTouch([&heard](const TouchEvent& event) {
+        std::string line;
+        for (const Touch& touch : event.touches) {
+            line += std::string(line.empty() ? "" : " ") + std::string(phaseName(touch.phase)) +
+                    std::to_string(touch.id) + "@" + std::to_string(static_cast<int>(touch.position.x)) + "," +
+                    std::to_string(static_cast<int>(touch.position.y));
+        }
+        heard.push_back(line);
+    });
+    struct Case {
+        bool simulating;
+        bool ctrl;
+        bool shift;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> mouseAlone{"began0@50,20", "moved0@40,30", "ended0@40,30"};
+    const Case cases[] = {
+        {false, true, false, mouseAlone},
+        {true, false, true, mouseAlone},
+        // Mirrored through the middle of the stage: dragging pinches.
+        {true,
+         true,
+         false,
+         {"began0@50,20 began-1@150,80", "moved0@40,30 moved-1@160,70", "ended0@40,30 ended-1@160,70"}},
+        // At a fixed distance: dragging moves both fingers the same way.
+        {true,
+         true,
+         true,
+         {"began0@50,20 began-1@150,120", "moved0@40,30 moved-1@140,130", "ended0@40,30 ended-1@140,130"}},
+    };
+    for (const Case& c : cases) {
+        touches.setSimulatesMultitouch(c.simulating);
+        touches.setHeldKeys(c.ctrl, c.shift);
+        heard.clear();
+        touches.press(TouchProcessor::mouseId, {50, 20}, 0.0);
+        // The keys count at the press; letting go of them later changes nothing.
+        touches.setHeldKeys(false, false);
+        touches.move(TouchProcessor::mouseId, {40, 30}, 0.1);
+        touches.release(TouchProcessor::mouseId, {40, 30}, 0.2);
+        EXPECT_EQ(heard, c.expected) << c.simulating << c.ctrl << c.shift;
+        EXPECT_FALSE(touches.isDown(TouchProcessor::simulatedFingerId));
+    }
+}
+
 TEST_F(TouchTest, TouchGroupsAndUntouchableObjectsDecideTheTarget) {
     auto group = std::make_shared<DisplayContainer>();
     group->setName("button");
