@@ -81,6 +81,7 @@ void NewGameScreen::construct() {
         .config = main.config,
         .sizes = main.sizeManager,
         .account = *PlayersAccount::account,
+        .catalogue = worldsController,
         .showMessage =
             [](WorldMessage message) {
                 MessageOptions options;

@@ -220,7 +220,11 @@ void StarApp::onAssetsLoadComplete() {
             },
         .captureScreen = [&device] { return device.display().drawToBitmap(); },
         .showCredits = [] { MainHUD::hud->showPageOfClass<CreditsPage>({}, MainHUD::forgetStack); },
-        .globalGameName = "Game",
+        .globalGameName =
+            [] {
+                const auto* screen = NewGameScreen::screen;
+                return screen != nullptr ? screen->worldsController.globalGameName : std::string();
+            },
         .currentWorldNameId = []() -> std::optional<std::string> {
             const auto* screen = NewGameScreen::screen;
             if (screen == nullptr || !screen->currentWorld) {

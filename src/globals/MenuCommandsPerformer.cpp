@@ -78,9 +78,13 @@ void MenuCommandsPerformer::sendEmailWithCaptionAndText(std::string_view cap, st
              "&body=" + encodeMailtoField(translator.getLocalizedVersionOfText(txt)));
 }
 
+std::string MenuCommandsPerformer::gameName() const {
+    return services.globalGameName ? services.globalGameName() : std::string();
+}
+
 std::string MenuCommandsPerformer::gameShareText() const {
     const Translator& translator = services.translator;
-    return translator.getLocalizedVersionOfText("TXID_IMPLAYINGGAME") + " " + services.globalGameName + " by @" +
+    return translator.getLocalizedVersionOfText("TXID_IMPLAYINGGAME") + " " + gameName() + " by @" +
            services.config.addresses.makerHandle + " " + translator.getLocalizedVersionOfText("TXID_AREYOUWITHME");
 }
 

@@ -54,8 +54,8 @@ public:
         /// The whole stage as it is drawn now, in screen pixels.
         std::function<Bitmap()> captureScreen;
         std::function<void()> showCredits;
-        /// The catalogue's name of the game.
-        std::string globalGameName = "Game";
+        /// The world catalogue's name of the game, which the in-game screen keeps.
+        std::function<std::string()> globalGameName;
         /// The name id of the running world; none before a world has started.
         std::function<std::optional<std::string>()> currentWorldNameId;
         /// The running world's save array, the better of its slot and its file; none without a world.
@@ -106,6 +106,7 @@ public:
     [[nodiscard]] int postsUnderWay() const { return static_cast<int>(posts.size()); }
 
 private:
+    [[nodiscard]] std::string gameName() const;
     [[nodiscard]] std::string gameShareText() const;
     void openShare(const std::string& address);
     void onScreenshotPosted(const HttpResponse& response);

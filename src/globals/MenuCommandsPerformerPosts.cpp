@@ -58,7 +58,7 @@ void MenuCommandsPerformer::sendScreenshot2Discord() {
         return;
     }
 
-    std::string content = services.globalGameName;
+    std::string content = gameName();
     if (services.currentWorldNameId) {
         if (const auto nameId = services.currentWorldNameId()) {
             content += " / " + services.translator.getLocalizedVersionOfText(*nameId, "en");

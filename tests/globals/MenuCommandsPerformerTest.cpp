@@ -104,6 +104,7 @@ struct Commands {
             .showKeyboard = [this](KeyboardRequest request) { keyboards.push_back(std::move(request)); },
             .captureScreen = [this] { return screen; },
             .showCredits = {},
+            .globalGameName = [] { return std::string("Game"); },
             .currentWorldNameId = [this] { return worldName; },
             .currentWorldSave = {}});
     }

@@ -33,11 +33,6 @@ namespace {
 /// Consent re-openings beyond this many count as none, in the field only.
 constexpr std::int32_t maxCountedConsentResets = 10;
 
-const WorldsController& catalogue() {
-    static const WorldsController worlds;
-    return worlds;
-}
-
 } // namespace
 
 World::World(const WorldCatalogueEntry& record, std::shared_ptr<DisplayContainer> back,
@@ -454,17 +449,17 @@ bool World::canContinuePreviousGame() {
 }
 
 std::string World::getMyName() const {
-    const auto* entry = catalogue().getObOfId(worldTypeId);
+    const auto* entry = WorldEnvironment::get().catalogue().getObOfId(worldTypeId);
     return entry != nullptr ? entry->name : std::string();
 }
 
 std::string World::getMyDescription() const {
-    const auto* entry = catalogue().getObOfId(worldTypeId);
+    const auto* entry = WorldEnvironment::get().catalogue().getObOfId(worldTypeId);
     return entry != nullptr ? entry->desc : std::string();
 }
 
 std::string World::getMyDiscordIcon() const {
-    const auto* entry = catalogue().getObOfId(worldTypeId);
+    const auto* entry = WorldEnvironment::get().catalogue().getObOfId(worldTypeId);
     return entry != nullptr ? entry->discordIcon : std::string();
 }
 

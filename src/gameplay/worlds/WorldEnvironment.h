@@ -1,5 +1,5 @@
 // What a world reads of the running game: the clocks, the loop, the configuration, the screen geometry, the
-// account and the main HUD's message boxes.
+// account, the world catalogue and the main HUD's message boxes.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@ class EventLoop;
 class PlayersAccount;
 class StageSizeManager;
 class World;
+class WorldsController;
 struct MainConfig;
 
 /// A message box as a world asks for one; captions and texts are translation ids, translated when shown.
@@ -44,6 +45,8 @@ public:
         const MainConfig& config;
         const StageSizeManager& sizes;
         PlayersAccount& account;
+        /// The one catalogue of the run.
+        const WorldsController& catalogue;
         std::function<void(WorldMessage)> showMessage;
         /// Shows a message with its text in tinted pieces; such a box has no close function and no face.
         std::function<void(WorldMessage)> showColoredMessage;
@@ -85,6 +88,7 @@ public:
     [[nodiscard]] const MainConfig& config() const { return services.config; }
     [[nodiscard]] const StageSizeManager& sizes() const { return services.sizes; }
     [[nodiscard]] PlayersAccount& account() const { return services.account; }
+    [[nodiscard]] const WorldsController& catalogue() const { return services.catalogue; }
 
     void showMessage(WorldMessage message) const;
     void showColoredMessage(WorldMessage message) const;

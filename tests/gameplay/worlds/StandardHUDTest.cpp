@@ -29,7 +29,7 @@ struct StandardHUDTest : ::testing::Test {
     CountingHud* hud = nullptr;
 
     void SetUp() override {
-        auto entry = *WorldsController().getObOfId(905);
+        auto entry = *game.catalogue.getObOfId(905);
         entry.hudCLS = [](const std::shared_ptr<DisplayContainer>& layer, World& owner) {
             return std::shared_ptr<WorldHUD>(WorldHUD::create<CountingHud>(layer, owner));
         };

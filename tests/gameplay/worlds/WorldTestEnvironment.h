@@ -50,8 +50,8 @@ struct WorldTestEnvironmentOn {
     /// The number world's entry, with a world class of the test's choice.
     template <typename WorldClass = World>
     [[nodiscard]] std::shared_ptr<WorldClass> makeWorld() {
-        auto entry = *WorldsController().getObOfId(WorldsController::numbersWorldId);
-        return std::make_shared<WorldClass>(entry, back, screen, front);
+        return std::make_shared<WorldClass>(*catalogue.getObOfId(WorldsController::numbersWorldId), back, screen,
+                                            front);
     }
 
     /// A world of another catalogue entry, built the way the in-game screen builds one.
@@ -93,6 +93,7 @@ struct WorldTestEnvironmentOn {
     MainConfig config{.platform = "Google", .platformGroup = "Mobile", .gameId = 32};
     StageSizeManager sizes{"Mobile", "Google"};
     PlayersAccount account{config, files, log, clock, random, {}};
+    WorldsController catalogue;
     /// Without art: every texture is missing, which draws nothing.
     GuiEnvironment gui{{.loop = loop, .random = random, .sizes = sizes, .texture = {}, .frames = {}}};
     bool newsWaiting = false;
@@ -109,6 +110,7 @@ struct WorldTestEnvironmentOn {
          .config = config,
          .sizes = sizes,
          .account = account,
+         .catalogue = catalogue,
          .showMessage = [this](WorldMessage message) { messages.push_back(std::move(message)); },
          .closeAllMessages = {},
          .clearPageStack = [this] { ++pageStackClears; },

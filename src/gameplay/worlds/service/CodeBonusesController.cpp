@@ -25,11 +25,6 @@ constexpr int oldFormatSlots = 5;
 constexpr int randomExtraCodes = 3;
 constexpr int announcedDaysAroundStart = 3;
 
-const WorldsController& catalogue() {
-    static const WorldsController worlds;
-    return worlds;
-}
-
 const char* messageOf(std::int32_t resultCode) {
     using Result = CodeBonusesController::CheckResult;
     switch (resultCode) {
@@ -132,7 +127,7 @@ std::string CodeBonusesController::handleCodeChecking(std::string_view code) {
     const CheckResult result = checkCode(code);
     std::string message = messageOf(result.resultCode);
     if (result.resultCode == CheckResult::wrongWorld) {
-        if (const auto* other = catalogue().getObOfIdRemainder(result.additionalData,
+        if (const auto* other = WorldEnvironment::get().catalogue().getObOfIdRemainder(result.additionalData,
                                                                static_cast<std::int32_t>(giftCodes::worldBase))) {
             message += " TXID_CODEERR_MAYBEWOLD " + other->name;
         }
@@ -166,8 +161,8 @@ std::string CodeBonusesController::buildCodeForBonus(std::int32_t giftId, std::i
     std::string line =
         "TXID_CODE_CODE **" + code +
         "**: " + world.buildRewardInfo(hasGift ? &availableGiftsArray[static_cast<std::size_t>(giftId)] : nullptr);
-    line +=
-        " TXID_CODE_WORLD " + world.getMyName() + " " + world.getMyDiscordIcon() + " " + catalogue().gameDiscordChannel;
+    line += " TXID_CODE_WORLD " + world.getMyName() + " " + world.getMyDiscordIcon() + " " +
+            environment.catalogue().gameDiscordChannel;
     if (fields.weekSlot == giftCodes::anyTimeSlot) {
         line += " TXID_CODE_VALIDINF";
     } else {

@@ -24,7 +24,7 @@ struct NumbersHUDTest : ::testing::Test {
     std::vector<std::string> calls;
 
     void SetUp() override {
-        auto entry = *WorldsController().getObOfId(WorldsController::numbersWorldId);
+        auto entry = *game.catalogue.getObOfId(WorldsController::numbersWorldId);
         entry.hudCLS = [](const std::shared_ptr<DisplayContainer>& layer, World& owner) {
             return std::shared_ptr<WorldHUD>(WorldHUD::create<NumbersHUD>(layer, owner));
         };

@@ -36,7 +36,7 @@ public:
 
 struct GiftCodes : ::testing::Test, WorldTestEnvironmentOn<ZoneClock> {
     Calendar calendar{clock};
-    WorldCatalogueEntry entry = *WorldsController().getObOfId(WorldsController::numbersWorldId);
+    WorldCatalogueEntry entry = *catalogue.getObOfId(WorldsController::numbersWorldId);
     std::shared_ptr<World> world;
     CodeBonusesController* codes = nullptr;
 
@@ -88,7 +88,7 @@ TEST_F(GiftCodes, ABuiltCodeGivesItsGiftOnceHoweverItIsTyped) {
     EXPECT_EQ(world->money, 50);
 
     EXPECT_EQ(line, "TXID_CODE_CODE **" + built + "**: TXID_REW_FREEMON: 50 TXID_CODE_WORLD " + world->getMyName() +
-                        " " + world->getMyDiscordIcon() + " " + WorldsController().gameDiscordChannel +
+                        " " + world->getMyDiscordIcon() + " " + catalogue.gameDiscordChannel +
                         " TXID_CODE_VALIDFROM "
                         "Thu Mar 5 2026 TXID_CODE_TILL Wed Mar 11 2026 TXID_CODE_FOREVERYONE ");
 }

@@ -19,7 +19,7 @@ struct Gifts : ::testing::Test {
 
     /// The number world by default; with `frameworkTimings`, a world on the framework's base balance data.
     void start(bool frameworkTimings) {
-        auto entry = *WorldsController().getObOfId(WorldsController::numbersWorldId);
+        auto entry = *game.catalogue.getObOfId(WorldsController::numbersWorldId);
         if (frameworkTimings) {
             entry.balCLS = {};
         }

@@ -149,7 +149,7 @@ TEST_F(WorldStateTest, NormalStateZoomsByKeysAndWheel) {
 }
 
 TEST_F(WorldStateTest, NormalStateHidesAndShowsTheHud) {
-    auto entry = *WorldsController().getObOfId(905);
+    auto entry = *game.catalogue.getObOfId(905);
     entry.hudCLS = [](const std::shared_ptr<DisplayContainer>& layer, World& owner) {
         return std::shared_ptr<WorldHUD>(WorldHUD::create<VisibilityHud>(layer, owner));
     };
