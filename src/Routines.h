@@ -74,6 +74,8 @@ public:
     [[nodiscard]] static std::string convertSeconds2SmallTimeString(double sec);
     /// The duration in its largest unit with up to two decimals: "1.5TXID_TIMEUNIT_MIN".
     [[nodiscard]] static std::string convertSeconds2MostSignificantTimeString(double sec);
+    /// The text without its first blank, so that a short time text such as "2h 15m" fits a narrow label.
+    [[nodiscard]] static std::string withoutFirstSpace(std::string text);
 
     /// Uniform over both bounds and everything between, in either order.
     [[nodiscard]] static std::int32_t randomIntNumberFromToIncl(std::int32_t a, std::int32_t b, Random& random);

@@ -125,6 +125,13 @@ std::string Routines::convertSeconds2SmallTimeString(double sec) {
     return "ages";
 }
 
+std::string Routines::withoutFirstSpace(std::string text) {
+    if (const auto space = text.find(' '); space != std::string::npos) {
+        text.erase(space, 1);
+    }
+    return text;
+}
+
 std::string Routines::convertSeconds2MostSignificantTimeString(double sec) {
     if (sec < 1) {
         return showNumberInAAFormat(std::floor(sec / 0.001 + 0.5)) + "TXID_TIMEUNIT_MS";

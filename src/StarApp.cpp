@@ -31,6 +31,7 @@
 #include "saves/SaveArray.h"
 #include "saves/StorageError.h"
 
+#include <memory>
 #include <utility>
 
 namespace tally {
@@ -73,6 +74,16 @@ void showMessageRequest(MessageRequest request) {
 std::string systemLanguage(const Device& device) {
     const auto languages = device.systemInfo().preferredLanguages;
     return languages.empty() ? std::string() : languages.front();
+}
+
+/// The call, made only while the root that holds the lifetime token lives: a load may finish after it is gone.
+template <typename Call>
+auto guarded(const std::shared_ptr<int>& lifetime, Call call) {
+    return [alive = std::weak_ptr<int>(lifetime), call = std::move(call)](auto&&... arguments) {
+        if (!alive.expired()) {
+            call(std::forward<decltype(arguments)>(arguments)...);
+        }
+    };
 }
 
 } // namespace
@@ -129,19 +140,9 @@ void StarApp::start() {
     preloaderPictures =
         std::make_unique<AssetLoader>(main.files(), device.loop(), device.imageDecoder(), device.audio());
     preloaderPictures->enqueueFolder(std::string(AppPreloader::pictureFolder));
-    preloaderPictures->loadQueue({.onComplete = [this, alive = std::weak_ptr<int>(lifetime)] {
-        if (!alive.expired()) {
-            loadingScreen->takePictures(*preloaderPictures);
-        }
-    }});
+    preloaderPictures->loadQueue(
+        {.onComplete = guarded(lifetime, [this] { loadingScreen->takePictures(*preloaderPictures); })});
 
-    const auto guarded = [alive = std::weak_ptr<int>(lifetime)](auto call) {
-        return [alive, call](auto&&... arguments) {
-            if (!alive.expired()) {
-                call(arguments...);
-            }
-        };
-    };
     Assets::init({.files = main.files(),
                   .loop = device.loop(),
                   .decoder = device.imageDecoder(),
@@ -149,9 +150,9 @@ void StarApp::start() {
                   .withSound = main.config.doesGameHaveSound,
                   .log = [&log = main.log()](std::string_view line) { log.write(line); }},
                  -1,
-                 {.onProgress = guarded([this](double ratio) { onAssetsLoadProgress(ratio); }),
-                  .onComplete = guarded([this] { onAssetsLoadComplete(); }),
-                  .onError = guarded([this](const std::string& error) { onAssetsLoadError(error); })});
+                 {.onProgress = guarded(lifetime, [this](double ratio) { onAssetsLoadProgress(ratio); }),
+                  .onComplete = guarded(lifetime, [this] { onAssetsLoadComplete(); }),
+                  .onError = guarded(lifetime, [this](const std::string& error) { onAssetsLoadError(error); })});
 }
 
 void StarApp::onAssetsLoadProgress(double ratio) {
@@ -268,26 +269,11 @@ void StarApp::switchMergedArt4World(std::int32_t wid, const SkinRecord& skinOb) 
     screen->removeListeners();
     screen->removeChildren();
     screen->clearCurrentWorld();
-    const auto alive = std::weak_ptr<int>(lifetime);
-    Assets::switchMergedArt4World(wid, *nextSkin,
-                                  {.onProgress =
-                                       [this, alive](double ratio) {
-                                           if (!alive.expired()) {
-                                               onAdditionalAssetsLoadProgress(ratio);
-                                           }
-                                       },
-                                   .onComplete =
-                                       [this, alive] {
-                                           if (!alive.expired()) {
-                                               onAdditionalAssetsLoadComplete();
-                                           }
-                                       },
-                                   .onError =
-                                       [this, alive](const std::string& error) {
-                                           if (!alive.expired()) {
-                                               onAdditionalAssetsLoadError(error);
-                                           }
-                                       }});
+    Assets::switchMergedArt4World(
+        wid, *nextSkin,
+        {.onProgress = guarded(lifetime, [this](double ratio) { onAdditionalAssetsLoadProgress(ratio); }),
+         .onComplete = guarded(lifetime, [this] { onAdditionalAssetsLoadComplete(); }),
+         .onError = guarded(lifetime, [this](const std::string& error) { onAdditionalAssetsLoadError(error); })});
 }
 
 void StarApp::onAdditionalAssetsLoadProgress(double ratio) {

@@ -123,6 +123,10 @@ std::string_view Translator::replacementOf(std::string_view id, std::string_view
     return id;
 }
 
+std::string Translator::inCurrentLanguage(std::string_view txt) {
+    return translator != nullptr ? translator->getLocalizedVersionOfText(txt) : std::string(txt);
+}
+
 std::string Translator::getLocalizedVersionOfText(std::string_view txt, std::string_view specifiedLangCode) const {
     if (skipping || txt.empty()) {
         return std::string(txt);

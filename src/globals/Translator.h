@@ -60,6 +60,9 @@ public:
 
     [[nodiscard]] std::string getLocalizedVersionOfText(std::string_view txt,
                                                         std::string_view specifiedLangCode = {}) const;
+    /// The text in the current language of the running translator; unchanged while none runs, as in tests of
+    /// the interface without texts.
+    [[nodiscard]] static std::string inCurrentLanguage(std::string_view txt);
     [[nodiscard]] std::string getLocalizedVersionOfPhraseWithParams(std::string_view phraseWithPlaceholders,
                                                                     const std::vector<std::string>& values2Replace,
                                                                     bool isAlreadyLocalizedParams,

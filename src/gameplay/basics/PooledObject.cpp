@@ -10,4 +10,13 @@ void PooledObject::back2Pool() {
 
 void PooledObject::setProperties(double, double, DisplayContainer*, const std::any&) {}
 
+void PooledObject::takeAt(double ax, double ay, DisplayContainer* par) {
+    setPosition(ax, ay);
+    if (par != nullptr) {
+        par->addChild(shared_from_this());
+    }
+    setVisible(true);
+    isInPool = false;
+}
+
 } // namespace tally

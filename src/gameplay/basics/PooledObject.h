@@ -17,6 +17,10 @@ public:
     virtual void back2Pool();
     /// `props` is a record of the subclass's own type, or empty.
     virtual void setProperties(double ax, double ay, DisplayContainer* par, const std::any& props);
+
+protected:
+    /// What taking an object means: placed, added on top of the parent when there is one, shown and taken.
+    void takeAt(double ax, double ay, DisplayContainer* par);
 };
 
 } // namespace tally

@@ -21,17 +21,6 @@ constexpr int adsSkipMarkerFrame = 11;
 constexpr double iconScale = 0.8;
 constexpr double pressedIconScale = iconScale * 0.9;
 
-std::string translated(const std::string& text) {
-    return Translator::translator != nullptr ? Translator::translator->getLocalizedVersionOfText(text) : text;
-}
-
-std::string withoutFirstSpace(std::string text) {
-    if (const auto space = text.find(' '); space != std::string::npos) {
-        text.erase(space, 1);
-    }
-    return text;
-}
-
 std::shared_ptr<ShadowedTextField> text(std::string_view shown, int y, int maxWidth, double fontScale) {
     return ShadowedTextField::create(shown, {.field = {.x = 0,
                                                        .y = y,
@@ -102,7 +91,7 @@ void OfferButton::setDownState() {
 
 void OfferButton::updateViewFromOb(const RewardPicture& picture) {
     bigCoefTx->showText(picture.bigText);
-    smallCoefTx->showText(withoutFirstSpace(translated(picture.smallText)));
+    smallCoefTx->showText(Routines::withoutFirstSpace(Translator::inCurrentLanguage(picture.smallText)));
     if (picture.frame >= 0 && picture.frame < baseMC->numFrames()) {
         baseMC->setCurrentFrame(picture.frame);
     }
@@ -131,7 +120,7 @@ void OfferButton::doAnimStep(double dt) {
         const double elapsed = offers.getOfferTimeElapsed();
         const double left = offers.getOfferTimeLeft();
         timerBar->showPercentageOfCompletion(elapsed + left > 0 ? left / (elapsed + left) : 1);
-        timerMsg->showText(translated(Routines::convertSeconds2MostSignificantTimeString(left)));
+        timerMsg->showText(Translator::inCurrentLanguage(Routines::convertSeconds2MostSignificantTimeString(left)));
     }
     bgdRays->doAnimStep(dt);
 }

@@ -8,30 +8,7 @@
 #include "gui/text/LetterMC.h"
 #include "gui/text/ShadowedTextField.h"
 
-#include <array>
-#include <utility>
-
 namespace tally {
-namespace {
-
-constexpr std::array<std::pair<std::string_view, int>, 8> iconFrames{{{"timeSpeed", 4},
-                                                                      {"moneyBonus", 5},
-                                                                      {"scienceBonus", 6},
-                                                                      {"tapBonus", 7},
-                                                                      {"productionBonus", 8},
-                                                                      {"transportationBonus", 9},
-                                                                      {"populationGrowthBonus", 10},
-                                                                      {"workforceGrowthBonus", 11}}};
-constexpr int unknownCodeFrame = 4;
-
-std::string withoutFirstSpace(std::string text) {
-    if (const auto space = text.find(' '); space != std::string::npos) {
-        text.erase(space, 1);
-    }
-    return text;
-}
-
-} // namespace
 
 TimedBonusInformer::TimedBonusInformer() {
     setTouchable(false);
@@ -70,27 +47,15 @@ TimedBonusInformer::TimedBonusInformer() {
     addChild(timerMsg);
 }
 
-int TimedBonusInformer::iconFrameOfCode(std::string_view code) {
-    for (const auto& [known, frame] : iconFrames) {
-        if (known == code) {
-            return frame;
-        }
-    }
-    return unknownCodeFrame;
-}
-
 void TimedBonusInformer::showData(const TimedBonusInfo& bonus) {
-    baseMC->setCurrentFrame(iconFrameOfCode(bonus.code));
+    baseMC->setCurrentFrame(iconFrameOfBonusCode(bonus.code));
     bigCoefTx->showText("x" + Routines::showNumberInAAFormat(bonus.coef));
     const double span = bonus.timeLeft + bonus.timeElapsed;
     if (span != 0) {
         timerBar->showPercentageOfCompletion(bonus.timeLeft / span);
     }
-    std::string left = Routines::convertSeconds2SmallTimeString(bonus.timeLeft);
-    if (Translator::translator != nullptr) {
-        left = Translator::translator->getLocalizedVersionOfText(left);
-    }
-    timerMsg->showText(withoutFirstSpace(std::move(left)));
+    timerMsg->showText(Routines::withoutFirstSpace(
+        Translator::inCurrentLanguage(Routines::convertSeconds2SmallTimeString(bonus.timeLeft))));
 }
 
 } // namespace tally

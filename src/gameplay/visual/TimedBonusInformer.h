@@ -22,8 +22,6 @@ public:
     TimedBonusInformer();
 
     void showData(const TimedBonusInfo& bonus);
-    /// The icon frame of a bonus code; codes the game does not know show the time-speed icon.
-    [[nodiscard]] static int iconFrameOfCode(std::string_view code);
 
     [[nodiscard]] const LetterMC& icon() const { return *baseMC; }
     [[nodiscard]] const ProgressBarInformer& bar() const { return *timerBar; }

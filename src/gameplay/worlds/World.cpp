@@ -24,16 +24,9 @@
 #include "globals/PlayersAccount.h"
 #include "managers/SpreadedCalculationsManager.h"
 
-#include <limits>
 #include <string>
 
 namespace tally {
-namespace {
-
-/// Consent re-openings beyond this many count as none, in the field only.
-constexpr std::int32_t maxCountedConsentResets = 10;
-
-} // namespace
 
 World::World(const WorldCatalogueEntry& record, std::shared_ptr<DisplayContainer> back,
              const std::shared_ptr<DisplayContainer>& viewHolder, const std::shared_ptr<DisplayContainer>& front)
@@ -77,18 +70,7 @@ World::World(const WorldCatalogueEntry& record, std::shared_ptr<DisplayContainer
     offersController = std::make_unique<OffersController>(*this);
     spreadedCalculationsManager = std::make_unique<SpreadedCalculationsManager>(*this);
 
-    auto& account = environment.account();
-    totalNumTimesUMPResetMade = account.getIntParamOfName("totalNumTimesUMPResetMade", 0);
-    if (totalNumTimesUMPResetMade > maxCountedConsentResets) {
-        totalNumTimesUMPResetMade = 0;
-    }
-    numSessionsAgoLastUMPResetWasCalled = account.getIntParamOfName("numSessionsAgoLastUMPResetWasCalled", -1);
-    // A damaged record may hold the largest count already; it stays there.
-    if (numSessionsAgoLastUMPResetWasCalled != -1 &&
-        numSessionsAgoLastUMPResetWasCalled < std::numeric_limits<std::int32_t>::max()) {
-        ++numSessionsAgoLastUMPResetWasCalled;
-        account.setIntParamOfName("numSessionsAgoLastUMPResetWasCalled", numSessionsAgoLastUMPResetWasCalled);
-    }
+    // The rewards read the consent counters and count this world start.
     rewards = std::make_unique<WorldRewards>(*this);
     rewards->hooks.todoWaitingTime = [this] { return discoveryController->getCurrentWaitingTime(); };
     rewards->hooks.decreaseTodoWaitingTime = [this](double seconds) {

@@ -341,8 +341,6 @@ protected:
     std::vector<SavedWorldParamsController*> paramsControllers;
     std::unique_ptr<EffectsController> effectsController;
     std::unique_ptr<TutController> tutController;
-    std::int32_t totalNumTimesUMPResetMade = 0;
-    std::int32_t numSessionsAgoLastUMPResetWasCalled = -1;
     Edges maxShownRect;
     Edges fields4Interface;
     /// The triggers that a new or loaded world registers.

@@ -7,6 +7,7 @@
 #include "gameplay/worlds/World.h"
 #include "gameplay/worlds/WorldEnvironment.h"
 #include "gameplay/worlds/service/TimeFlowController.h"
+#include "gameplay/worlds/service/TimedBonus.h"
 #include "gameplay/worlds/service/TimedBonusesController.h"
 #include "globals/PlayersAccount.h"
 #include "globals/controllers/CurrenciesController.h"
@@ -17,21 +18,22 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace tally {
 
 namespace {
 
-constexpr std::array<const char*, 8> bonusCodes{
-    "timeSpeed",       "moneyBonus",          "scienceBonus",          "tapBonus",
-    "productionBonus", "transportationBonus", "populationGrowthBonus", "workforceGrowthBonus"};
 constexpr std::array<const char*, 4> resourceCodes{"idea", "population", "workForce", "maxPopulation"};
+constexpr auto lastBonusCode = static_cast<std::int32_t>(timedBonusCodes.size()) - 1;
 constexpr const char* adSkips = "currency_ads_skips";
 constexpr double firstGiftMoney = 50;
 // Consent re-ask limits of one world's run.
 constexpr std::int32_t maxReAsks = 3;
 constexpr std::int32_t maxReOpenings = 1;
+/// Reopenings in the player's history beyond this many count as none, in the field only.
+constexpr std::int32_t maxCountedReOpenings = 10;
 constexpr double biggerRewardAdPause = 5;
 
 std::string number(double value) {
@@ -40,15 +42,6 @@ std::string number(double value) {
 
 std::string time(double seconds) {
     return Routines::convertSeconds2SmallTimeString(seconds);
-}
-
-std::int32_t frameOfBonusCode(const std::string& code) {
-    for (std::size_t index = 0; index < bonusCodes.size(); ++index) {
-        if (code == bonusCodes[index]) {
-            return 4 + static_cast<std::int32_t>(index);
-        }
-    }
-    return 4;
 }
 
 std::int32_t frameOfResource(const std::string& code) {
@@ -63,13 +56,19 @@ std::int32_t frameOfResource(const std::string& code) {
 } // namespace
 
 WorldRewards::WorldRewards(World& world) : world(world) {
-    // The world has counted this session already; the stored values are what it holds.
     auto& account = WorldEnvironment::get().account();
     totalNumTimesUMPResetMade = account.getIntParamOfName("totalNumTimesUMPResetMade", 0);
-    if (totalNumTimesUMPResetMade > 10) {
+    if (totalNumTimesUMPResetMade > maxCountedReOpenings) {
         totalNumTimesUMPResetMade = 0;
     }
+    // Each world that is built counts as one more world start since the last reopening, once there was one. A
+    // damaged record may hold the largest count already; it stays there.
     numSessionsAgoLastUMPResetWasCalled = account.getIntParamOfName("numSessionsAgoLastUMPResetWasCalled", -1);
+    if (numSessionsAgoLastUMPResetWasCalled != -1 &&
+        numSessionsAgoLastUMPResetWasCalled < std::numeric_limits<std::int32_t>::max()) {
+        ++numSessionsAgoLastUMPResetWasCalled;
+        account.setIntParamOfName("numSessionsAgoLastUMPResetWasCalled", numSessionsAgoLastUMPResetWasCalled);
+    }
 }
 
 WorldRewards::~WorldRewards() = default;
@@ -94,8 +93,11 @@ double WorldRewards::currencyCount(const std::string& code) const {
 }
 
 RewardRecord World::createTimedOffer4Myself(double duration) {
-    const auto code = static_cast<std::size_t>(Routines::randomIntNumberFromToIncl(0, 7, rewards->draws()));
-    return {.rewardType = "timedBonus", .rewardValue = duration, .rewardCoef = 2, .bonusCode = bonusCodes[code]};
+    const auto code = static_cast<std::size_t>(Routines::randomIntNumberFromToIncl(0, lastBonusCode, rewards->draws()));
+    return {.rewardType = "timedBonus",
+            .rewardValue = duration,
+            .rewardCoef = 2,
+            .bonusCode = std::string(timedBonusCodes[code])};
 }
 
 RewardRecord World::createOfferReward4Myself(std::int32_t /*offerNumber*/) {
@@ -105,11 +107,11 @@ RewardRecord World::createOfferReward4Myself(std::int32_t /*offerNumber*/) {
         return {.rewardType = "freeMoney",
                 .rewardValue = static_cast<double>(Routines::randomIntNumberFromToIncl(8, 25, random))};
     case 1: {
-        const auto code = static_cast<std::size_t>(Routines::randomIntNumberFromToIncl(0, 7, random));
+        const auto code = static_cast<std::size_t>(Routines::randomIntNumberFromToIncl(0, lastBonusCode, random));
         return {.rewardType = "timedBonus",
                 .rewardValue = static_cast<double>(Routines::randomIntNumberFromToIncl(15, 120, random)),
                 .rewardCoef = 2,
-                .bonusCode = bonusCodes[code]};
+                .bonusCode = std::string(timedBonusCodes[code])};
     }
     default: {
         const auto resource = static_cast<std::size_t>(Routines::randomIntNumberFromToIncl(0, 3, random));
@@ -193,7 +195,7 @@ RewardPicture World::buildRewardPicObject(const RewardRecord* reward) const {
         return {.frame = reward->resourceName == adSkips ? 24 : 3, .bigText = plus};
     }
     if (type == "timedBonus") {
-        return {.frame = frameOfBonusCode(reward->bonusCode),
+        return {.frame = iconFrameOfBonusCode(reward->bonusCode),
                 .bigText = "x" + number(reward->rewardCoef),
                 .smallText = time(reward->rewardValue)};
     }

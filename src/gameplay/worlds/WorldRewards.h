@@ -32,6 +32,7 @@ public:
         Random* random = nullptr;
     };
 
+    /// Reads the consent counters' history and counts this world as one more start since the last reopening.
     explicit WorldRewards(World& world);
     ~WorldRewards();
     WorldRewards(const WorldRewards&) = delete;

@@ -148,10 +148,6 @@ private:
     std::int32_t kept;
 };
 
-std::string translated(const std::string& id) {
-    return Translator::translator != nullptr ? Translator::translator->getLocalizedVersionOfText(id) : id;
-}
-
 } // namespace
 
 int World::save2Ar(SaveArray& ar, int index) {
@@ -231,13 +227,15 @@ LoadVerdict World::canLoadGameFrom(NewSavedGame& slots) {
         return LoadVerdict::nothing;
     }
     const int slot = worldTypeId - 1;
-    if (!slots.doesSaveExist(slot)) {
+    // Read once: the file's copy is read with it, and a damaged file is reported at each reading.
+    const SaveArray stored = slots.getBigSaveArOfId(slot);
+    if (stored.empty()) {
         return LoadVerdict::nothing;
     }
     if (!isSaveVersionSupported(slots.getSaveVersion(slot).value_or(unknownSaveVersion))) {
         return LoadVerdict::unloadable;
     }
-    return canLoadGameFromAr(slots.getBigSaveArOfId(slot));
+    return canLoadGameFromAr(stored);
 }
 
 LoadVerdict World::canLoadGameFromAr(const SaveArray& ar) const {
@@ -516,7 +514,7 @@ void World::emergencyStopLoading(bool hasBackup) {
 }
 
 void World::writeSaveDataReport(const SaveArray& ar) const {
-    const std::string request = translated("TXID_SAVEDATA");
+    const std::string request = Translator::inCurrentLanguage("TXID_SAVEDATA");
     WorldEnvironment::get().showConsoleLines(
         {request, reportTopRuler, numbersToJson(ar.values()).dump(), reportBottomRuler, request});
 }

@@ -21,11 +21,6 @@ bool hasOwnGlyph(char16_t character) {
     return frame >= 0 && CharacterTables::symbolAt(frame) == character;
 }
 
-std::string translated(std::string_view txt) {
-    return Translator::translator != nullptr ? Translator::translator->getLocalizedVersionOfText(txt)
-                                             : std::string(txt);
-}
-
 } // namespace
 
 std::shared_ptr<MultilangTextField> MultilangTextField::create(std::string_view text, const TextFieldSetup& setup) {
@@ -54,7 +49,7 @@ void MultilangTextField::showText(std::string_view txt, const TintRuns* runs, bo
     std::string shown{txt};
     if (runs == nullptr && mustTranslateShownText && !isSecondPass) {
         untranslatedText = shown;
-        shown = translated(shown);
+        shown = Translator::inCurrentLanguage(shown);
     }
     if (!isSecondPass) {
         fontScaleMod = 1;
@@ -210,7 +205,7 @@ void MultilangTextField::showTextsOfDifferentColors(std::vector<std::string>& pi
     std::size_t end = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (mustTranslateShownText) {
-            pieces[i] = translated(pieces[i]);
+            pieces[i] = Translator::inCurrentLanguage(pieces[i]);
         }
         joined += pieces[i];
         end += toUtf16(pieces[i]).size();

@@ -84,7 +84,7 @@ TEST_F(Informers, AnInformerShowsTheMultiplierTheShareLeftAndTheTimeLeft) {
 
     for (const auto& [code, frame] : std::vector<std::pair<std::string, int>>{
              {"timeSpeed", 4}, {"tapBonus", 7}, {"workforceGrowthBonus", 11}, {"newerBonus", 4}}) {
-        EXPECT_EQ(TimedBonusInformer::iconFrameOfCode(code), frame) << code;
+        EXPECT_EQ(iconFrameOfBonusCode(code), frame) << code;
     }
 }
 

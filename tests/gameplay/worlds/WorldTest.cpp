@@ -265,6 +265,12 @@ TEST_F(WorldTest, StoredArraysAreJudgedByLengthVersionAndWorld) {
     ar.set(2, 904);
     EXPECT_EQ(world->canLoadGameFromAr(ar), LoadVerdict::unloadable);
     EXPECT_EQ(world->canLoadGameFrom(game.account.newSavedGame()), LoadVerdict::nothing);
+
+    // The slot's copy stands, while its file is damaged: the file is read, and its damage told, once.
+    storeInSlot(saved());
+    TemporaryFolders::put(game.temporary.folders.storage / game.account.saveFiles().getSavePath4World(905), "\x40");
+    EXPECT_EQ(world->canLoadGameFrom(game.account.newSavedGame()), LoadVerdict::loadable);
+    EXPECT_EQ(game.storageErrors.size(), 1U);
 }
 
 struct ImportTest : WorldTest {

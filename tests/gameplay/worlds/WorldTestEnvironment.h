@@ -18,6 +18,7 @@
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Random.h"
+#include "saves/StorageError.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,10 @@ struct WorldTestEnvironmentOn {
     Random random{7};
     MainConfig config{.platform = "Google", .platformGroup = "Mobile", .gameId = 32};
     StageSizeManager sizes{"Mobile", "Google"};
-    PlayersAccount account{config, files, log, clock, random, {}};
+    std::vector<StorageError> storageErrors;
+    PlayersAccount account{
+        config, files,  log,
+        clock,  random, {.reportError = [this](const StorageError& error) { storageErrors.push_back(error); }}};
     WorldsController catalogue;
     /// Without art: every texture is missing, which draws nothing.
     GuiEnvironment gui{{.loop = loop, .random = random, .sizes = sizes, .texture = {}, .frames = {}}};

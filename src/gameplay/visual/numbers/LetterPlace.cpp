@@ -13,12 +13,7 @@ LetterPlace::LetterPlace() : picture(std::make_shared<Image>(GuiEnvironment::cur
 }
 
 void LetterPlace::setProperties(double ax, double ay, DisplayContainer* par, const std::any&) {
-    setPosition(ax, ay);
-    if (par != nullptr) {
-        par->addChild(shared_from_this());
-    }
-    setVisible(true);
-    isInPool = false;
+    takeAt(ax, ay, par);
 }
 
 void LetterPlace::back2Pool() {

@@ -33,12 +33,7 @@ LetterToken::LetterToken()
 }
 
 void LetterToken::setProperties(double ax, double ay, DisplayContainer* par, const std::any&) {
-    setPosition(ax, ay);
-    if (par != nullptr) {
-        par->addChild(shared_from_this());
-    }
-    setVisible(true);
-    isInPool = false;
+    takeAt(ax, ay, par);
     cleanState();
 }
 

@@ -127,8 +127,8 @@ std::string CodeBonusesController::handleCodeChecking(std::string_view code) {
     const CheckResult result = checkCode(code);
     std::string message = messageOf(result.resultCode);
     if (result.resultCode == CheckResult::wrongWorld) {
-        if (const auto* other = WorldEnvironment::get().catalogue().getObOfIdRemainder(result.additionalData,
-                                                               static_cast<std::int32_t>(giftCodes::worldBase))) {
+        if (const auto* other = WorldEnvironment::get().catalogue().getObOfIdRemainder(
+                result.additionalData, static_cast<std::int32_t>(giftCodes::worldBase))) {
             message += " TXID_CODEERR_MAYBEWOLD " + other->name;
         }
     }

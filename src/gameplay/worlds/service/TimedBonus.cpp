@@ -7,6 +7,17 @@
 #include <algorithm>
 
 namespace tally {
+namespace {
+
+constexpr int firstBonusIconFrame = 4;
+
+} // namespace
+
+int iconFrameOfBonusCode(std::string_view code) {
+    const auto found = std::find(timedBonusCodes.begin(), timedBonusCodes.end(), code);
+    return firstBonusIconFrame +
+           (found != timedBonusCodes.end() ? static_cast<int>(found - timedBonusCodes.begin()) : 0);
+}
 
 void TimedBonus::doStep(double dt) {
     // A wall clock set back steps the modelled time backwards; a bonus must not win back time from that.

@@ -1,11 +1,21 @@
 // One running multiplier of a world, such as the speed-up of in-game time, and its saved record.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace tally {
 
 class SaveArray;
+
+/// The codes of timed bonuses, in the order of their icons on the reward icon sheet; only "timeSpeed" acts.
+inline constexpr std::array<std::string_view, 8> timedBonusCodes{
+    "timeSpeed",       "moneyBonus",          "scienceBonus",          "tapBonus",
+    "productionBonus", "transportationBonus", "populationGrowthBonus", "workforceGrowthBonus"};
+
+/// The bonus's frame of "TXS_ICONINFORMER"; a code that the game does not know shows the time-speed icon.
+[[nodiscard]] int iconFrameOfBonusCode(std::string_view code);
 
 /// What the HUD's informers show of a running bonus.
 struct TimedBonusInfo {
