@@ -24,13 +24,10 @@ bool isCustomMode(TodoMode mode) {
 
 double TodoObject::findTargetVal4Level(std::int32_t level) const {
     const double l = level;
-    switch (levelFormula.mode) {
-    case LevelFormulaMode::exponential:
+    if (levelFormula.mode == LevelFormulaMode::exponential) {
         return std::ceil(levelFormula.val0 * std::pow(levelFormula.coef, l));
-    case LevelFormulaMode::quadratic:
-        return std::ceil(levelFormula.val0 * (l + 1) + levelFormula.coef * l * l);
     }
-    return 1000;
+    return std::ceil(levelFormula.val0 * (l + 1) + levelFormula.coef * l * l);
 }
 
 std::int32_t TodoObject::findLevel4TargetVal(double value) const {
