@@ -4,6 +4,7 @@
 #include "NewGameScreen.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
+#include "gui/pages/InterfacePage.h"
 #include "gui/text/MultilangTextField.h"
 #include "gui/text/ShadowedTextField.h"
 #include "platform/display/DisplayContainer.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 namespace tally::testing {
 namespace {
@@ -31,6 +33,14 @@ std::filesystem::path freshStorageFolder() {
                    std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     return folder;
+}
+
+/// Whether the inner rectangle lies within the outer one, give or take the rounding of a pixel.
+bool holds(const Rect& outer, const Rect& inner) {
+    constexpr double slack = 1;
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+           inner.x + inner.width <= outer.x + outer.width + slack &&
+           inner.y + inner.height <= outer.y + outer.height + slack;
 }
 
 bool isShownOnStage(const DisplayObject& object) {
@@ -172,6 +182,44 @@ bool GameDriver::isShown(std::string_view captionOrIcon) {
             wrong += " " + control + " is shown;";
         }
     }
+    if (wrong.empty()) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << wrong;
+}
+
+::testing::AssertionResult GameDriver::pageFits(const InterfacePage& page, Panel panelFit) {
+    const auto& stage = scriptedDevice->display().stage();
+    const auto& sizes = game->sizeManager;
+    const auto& children = page.allChildren();
+    if (children.empty()) {
+        return ::testing::AssertionFailure() << " the page has no panel";
+    }
+    const Rect screen{0, 0, static_cast<double>(sizes.gameWidth), static_cast<double>(sizes.gameHeight)};
+    const Rect panel = children.front()->bounds(&stage);
+    std::string wrong;
+    if (panelFit == Panel::onScreen && !holds(screen, panel)) {
+        wrong += " the panel leaves the screen;";
+    }
+    if (panelFit == Panel::coversScreen && !holds(panel, screen)) {
+        wrong += " the panel leaves part of the screen bare;";
+    }
+    const std::function<void(const DisplayContainer&)> walk = [&](const DisplayContainer& container) {
+        for (const auto& child : container.allChildren()) {
+            if (!child->isVisible()) {
+                continue;
+            }
+            if (const auto* button = dynamic_cast<const BitBtn*>(child.get())) {
+                const Rect bounds = button->bounds(&stage);
+                if (!holds(panel, bounds) || !holds(screen, bounds)) {
+                    wrong += " " + button->getCaptionText() + " sticks out;";
+                }
+            } else if (const auto* inner = dynamic_cast<const DisplayContainer*>(child.get())) {
+                walk(*inner);
+            }
+        }
+    };
+    walk(page);
     if (wrong.empty()) {
         return ::testing::AssertionSuccess();
     }

@@ -21,6 +21,7 @@
 namespace tally {
 
 class DisplayObject;
+class InterfacePage;
 class Main;
 
 namespace testing {
@@ -54,6 +55,11 @@ public:
     /// Success when every one of `shown` is on screen and none of `hidden`; a failure names each that is not so.
     [[nodiscard]] ::testing::AssertionResult showsOnly(const std::vector<std::string>& shown,
                                                        const std::vector<std::string>& hidden = {});
+    /// How a page's panel (its first child, behind the rest) stands to the screen.
+    enum class Panel { onScreen, coversScreen };
+    /// Success when the page's panel lies on the screen, or covers it, and every text button shown on the page
+    /// lies within both; a failure names each that does not.
+    [[nodiscard]] ::testing::AssertionResult pageFits(const InterfacePage& page, Panel panel = Panel::onScreen);
     void touch(Point pixels);
     void drag(Point from, Point to);
     void key(int keyCode);

@@ -14,10 +14,11 @@
 namespace tally {
 namespace {
 
-/// Writes down every gesture that reaches it, as "down", "click", ...
+/// Writes down every gesture that reaches it, as "down", "click", ..., and counts the view's notices apart.
 class RecordingState : public WorldState {
 public:
-    RecordingState(World& world, std::vector<std::string>& heard) : WorldState(world), heard(heard) {}
+    RecordingState(World& world, std::vector<std::string>& heard, int& viewNotices)
+        : WorldState(world), heard(heard), viewNotices(viewNotices) {}
     void callWorldDown(const Gesture&) override { heard.emplace_back("down"); }
     void callWorldUp(const Gesture&) override { heard.emplace_back("up"); }
     void callWorldMove(const Gesture&) override { heard.emplace_back("move"); }
@@ -28,9 +29,12 @@ public:
         heard.push_back("long at " + std::to_string(static_cast<int>(gesture.screen.x)));
     }
     void callWorldLeave() override { heard.emplace_back("leave"); }
+    void react2NewVisualizationScale() override { ++viewNotices; }
+    void react2NewVisualizationCoords() override { ++viewNotices; }
 
 private:
     std::vector<std::string>& heard;
+    int& viewNotices;
 };
 
 class CheatingWorld : public World {
@@ -59,12 +63,13 @@ struct TouchControllerTest : ::testing::Test {
     std::shared_ptr<CheatingWorld> world = game.makeWorld<CheatingWorld>();
     TouchController touches;
     std::vector<std::string> heard;
+    int viewNotices = 0;
 
     void SetUp() override {
         touches.registerSenstitiveSprite(game.screen);
         touches.registerMovedSprite(world->visualization);
         world->loadOrCreateNew();
-        world->startState([this](World& w) { return std::make_shared<RecordingState>(w, heard); });
+        world->startState([this](World& w) { return std::make_shared<RecordingState>(w, heard, viewNotices); });
         // A zone far larger than the screen, so that pans and zooms are not clamped.
         world->visualization->setMaxVievedZoneFromRect({-1e5, -1e5, 1e5, 1e5});
     }
@@ -198,9 +203,12 @@ TEST_F(TouchControllerTest, OnlyTheFirstFingerPansAlone) {
 TEST_F(TouchControllerTest, ZoomStopsAtTheViewLimitsWithoutNotice) {
     TouchController::scaleViewAround(*world->visualization, 100, 480, 480);
     EXPECT_DOUBLE_EQ(world->visualization->scaleX(), world->visualization->getMaxScale());
+    EXPECT_GT(viewNotices, 0) << "a zoom that changes the view tells the world";
+    const int noticesAtTheLimit = viewNotices;
     const Point before = viewAt();
     touches.changeVisWorldScale(1.5, 0, 0);
     EXPECT_EQ(viewAt(), before);
+    EXPECT_EQ(viewNotices, noticesAtTheLimit) << "a zoom held at the limit tells nobody";
 }
 
 TEST_F(TouchControllerTest, SevenPressesInTheEdgeStripsFireTheCheatOnce) {

@@ -12,6 +12,7 @@
 #include "gameplay/worlds/service/LoadingController.h"
 #include "gameplay/worlds/service/TimeFlowController.h"
 #include "gameplay/worlds/service/TimedBonusesController.h"
+#include "gameplay/worlds/service/TriggerController.h"
 #include "gameplay/worlds/states/NormalState.h"
 #include "platform/io/Zlib.h"
 #include "saves/SaveArrayJson.h"
@@ -31,6 +32,7 @@ public:
         ++everySecondSteps;
         World::doSomethingEverySecond();
     }
+    [[nodiscard]] const SavedWorldParamsController* triggers() const { return triggerController.get(); }
     int everySecondSteps = 0;
 };
 
@@ -86,6 +88,7 @@ TEST_F(WorldTest, IsBuiltIdleWithItsControllersInSaveOrder) {
     ASSERT_EQ(blocks.size(), 7U);
     EXPECT_EQ(blocks[0], world->timeController.get());
     EXPECT_EQ(blocks[1], world->giftsController.get());
+    EXPECT_EQ(blocks[2], world->triggers());
     EXPECT_EQ(blocks[3], world->artifactsController.get());
     EXPECT_EQ(blocks[4], world->timedBonusesController.get());
     EXPECT_EQ(blocks[5], world->codeBonusesController.get());

@@ -90,8 +90,11 @@ TEST(CreditsPageInGame, APressLeftWaitingWhenThePagesAreDroppedDoesNothing) {
     MainHUD::hud->clearPool();
     EXPECT_TRUE(page.expired());
     // The release runs on a button without its page; the sanitizer would stop any use of the page.
+    const auto closings = game.analytics().eventsNamed("interface_page_close").size();
     game.device().release(ok);
     game.advance(200);
+    EXPECT_EQ(game.analytics().eventsNamed("interface_page_close").size(), closings) << "no page was closed";
+    EXPECT_TRUE(MainHUD::hud->allPages().empty()) << "and none was made again";
 }
 
 } // namespace

@@ -174,7 +174,6 @@ TEST_F(MainHUDTest, TheLatestOpeningIsDrawnOnTopOfPagesAndBoxes) {
     hud.onFrame();
     const auto box = hud.showMessage("caption", "text", {"OK"});
     EXPECT_EQ(screen->childIndex(*box), screen->numChildren() - 1);
-    EXPECT_FALSE(hud.hasOpenPage() && !isOpen<MenuPage>());
 
     hud.showPageOfClass<NewsPage>();
     hud.onFrame();

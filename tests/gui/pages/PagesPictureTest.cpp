@@ -1,8 +1,6 @@
 #include "Main.h"
 #include "globals/Translator.h"
 #include "gui/MainHUD.h"
-#include "gui/buttons/BitBtn.h"
-#include "gui/elements/NinePartsBgd.h"
 #include "gui/pages/CreditsPage.h"
 #include "gui/pages/KeyboardPanel.h"
 #include "gui/pages/ModsSelectionPage.h"
@@ -26,19 +24,6 @@ struct Shape {
     int width;
     int height;
 };
-
-/// The panel: the page's first child, behind everything else.
-Rect panelOf(const InterfacePage& page, const DisplayObject& stage) {
-    const auto& children = page.allChildren();
-    return children.empty() ? Rect{} : children.front()->bounds(&stage);
-}
-
-bool holds(const Rect& outer, const Rect& inner) {
-    constexpr double slack = 1;
-    return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
-           inner.x + inner.width <= outer.x + outer.width + slack &&
-           inner.y + inner.height <= outer.y + outer.height + slack;
-}
 
 /// Opens each new page in every platform, shape and language, and checks that its panel stays on the screen
 /// and holds every wide button. With TALLYWORD_PICTURES naming a folder, each picture is written there.
@@ -104,16 +89,7 @@ TEST(PagesPictures, EveryPageFitsTheScreenAndHoldsItsButtons) {
                         return nullptr;
                     }();
                     ASSERT_NE(page, nullptr);
-                    const auto& stage = game.device().display().stage();
-                    const auto panel = panelOf(*page, stage);
-                    const auto& sizes = game.main().sizeManager;
-                    EXPECT_TRUE(holds(
-                        {0, 0, static_cast<double>(sizes.gameWidth), static_cast<double>(sizes.gameHeight)}, panel));
-                    for (const auto& child : page->allChildren()) {
-                        if (dynamic_cast<const BitBtn*>(child.get()) != nullptr && child->isVisible()) {
-                            EXPECT_TRUE(holds(panel, child->bounds(&stage)));
-                        }
-                    }
+                    EXPECT_TRUE(game.pageFits(*page));
                     if (pictures != nullptr) {
                         game.saveScreenshot(std::filesystem::path(pictures) / (picture + ".png"));
                     }

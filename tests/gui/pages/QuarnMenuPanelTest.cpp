@@ -398,12 +398,10 @@ TEST(QuarnMenu, APressQueuedOnADroppedMenuDoesNothing) {
     }
 }
 
-/// With TALLYWORD_PICTURES naming a folder, writes the menu and the map on both screen shapes and in both languages.
-TEST(QuarnMenuPictures, MenuAndMap) {
+/// The menu and the map fit the screen on both platform groups, in both shapes and languages. With
+/// TALLYWORD_PICTURES naming a folder, each picture is written there.
+TEST(QuarnMenuPictures, TheMenuAndTheMapFitEveryShapeAndLanguage) {
     const char* pictures = std::getenv("TALLYWORD_PICTURES");
-    if (pictures == nullptr) {
-        GTEST_SKIP() << "no picture folder";
-    }
     for (const auto& [config, group] :
          {std::pair{MainConfig{.platform = "Itch", .platformGroup = "PC"}, "pc"},
           std::pair{MainConfig{.platform = "Google", .platformGroup = "Mobile"}, "mobile"}}) {
@@ -417,13 +415,22 @@ TEST(QuarnMenuPictures, MenuAndMap) {
             }
             enterMenu(game);
             for (const std::string language : {"en", "uk"}) {
+                const auto name = std::string("world-") + group + "-" + shape + "-" + language;
+                SCOPED_TRACE(name);
                 Translator::translator->changeLanguage(language);
                 game.advance(100);
-                const auto name = std::string("world-") + group + "-" + shape + "-" + language;
-                game.saveScreenshot(std::filesystem::path(pictures) / (name + "-menu.png"));
+                EXPECT_TRUE(game.pageFits(menu()));
+                if (pictures != nullptr) {
+                    game.saveScreenshot(std::filesystem::path(pictures) / (name + "-menu.png"));
+                }
                 game.press("TXID_CAP_TOWERSMAP");
                 game.advance(300);
-                game.saveScreenshot(std::filesystem::path(pictures) / (name + "-map.png"));
+                const auto map = pageOf<MapPage>();
+                ASSERT_TRUE(map && map->isVisible());
+                EXPECT_TRUE(game.pageFits(*map, GameDriver::Panel::coversScreen));
+                if (pictures != nullptr) {
+                    game.saveScreenshot(std::filesystem::path(pictures) / (name + "-map.png"));
+                }
                 game.key(KeyCode::escape);
                 game.advance(100);
             }

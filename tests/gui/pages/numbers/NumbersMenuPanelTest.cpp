@@ -211,12 +211,10 @@ TEST(NumbersMenu, SubPagesReturnToTheMenuAndTheOtherButtonsDoWhatTheySay) {
     EXPECT_EQ(MainHUD::hud->stackDepth(), 0U);
 }
 
-/// With TALLYWORD_PICTURES naming a folder, writes the menu and the code page on each platform, shape and language.
-TEST(NumbersMenuPictures, MenuAndCodePage) {
+/// The menu and the code page fit the screen on each platform, in both shapes and languages, with a refused code
+/// shown. With TALLYWORD_PICTURES naming a folder, each picture is written there.
+TEST(NumbersMenuPictures, TheMenuAndTheCodePageFitEveryShapeAndLanguage) {
     const char* pictures = std::getenv("TALLYWORD_PICTURES");
-    if (pictures == nullptr) {
-        GTEST_SKIP() << "no picture folder";
-    }
     for (const MainConfig& config : {MainConfig{.platform = "Itch", .platformGroup = "PC"},
                                      MainConfig{.platform = "Google", .platformGroup = "Mobile"},
                                      MainConfig{.platform = "Apple", .platformGroup = "Mobile"}}) {
@@ -225,17 +223,25 @@ TEST(NumbersMenuPictures, MenuAndCodePage) {
             GameDriver game(config, {.width = width, .height = height});
             enterMenu(game);
             for (const std::string language : {"en", "uk"}) {
+                const auto name = config.platform + "-" + shape + "-" + language;
+                SCOPED_TRACE(name);
                 Translator::translator->changeLanguage(language);
                 game.advance(100);
-                const auto name = config.platform + "-" + shape + "-" + language;
-                game.saveScreenshot(std::filesystem::path(pictures) / (name + "-menu.png"));
+                EXPECT_TRUE(game.pageFits(*MainHUD::hud->getPageOfClass(PageClass::of<NumbersMenuPanel>())));
+                if (pictures != nullptr) {
+                    game.saveScreenshot(std::filesystem::path(pictures) / (name + "-menu.png"));
+                }
                 MainHUD::hud->showPageOfClass<CodeEnterPage>({.world = NewGameScreen::screen->currentWorld},
                                                              MainHUD::pushHidden);
                 game.advance(300);
                 game.type("Q0");
                 game.press("OK");
                 game.type("A");
-                game.saveScreenshot(std::filesystem::path(pictures) / (name + "-code.png"));
+                ASSERT_TRUE(isOpen<CodeEnterPage>());
+                EXPECT_TRUE(game.pageFits(*MainHUD::hud->getPageOfClass(PageClass::of<CodeEnterPage>())));
+                if (pictures != nullptr) {
+                    game.saveScreenshot(std::filesystem::path(pictures) / (name + "-code.png"));
+                }
                 game.key(KeyCode::escape);
                 game.advance(300);
             }
