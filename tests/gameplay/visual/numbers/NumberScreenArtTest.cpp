@@ -123,5 +123,32 @@ TEST_F(NumberScreenArt, NoExplanationRunsUnderTheNextButtonOrOffTheScreen) {
     EXPECT_GT(explained, 0);
 }
 
+TEST_F(NumberScreenArt, ALongExplanationShrinksAboveTheButtonOrMakesRoomForItInTheCorner) {
+    struct Case {
+        double width;
+        double height;
+        bool inCorner;
+    };
+    // Sixty's explanation runs to several lines; a screen 960 units high leaves it no room at its full size.
+    const TaskList& mainEnglish = builtInTaskLists().front();
+    ASSERT_EQ(mainEnglish.key, "main_en");
+    const TaskRecord& sixty = mainEnglish.tasks.at(59);
+    ASSERT_EQ(sixty.n, 60);
+    ASSERT_TRUE(sixty.expl);
+    for (const auto& c : {Case{1280, 960, false}, Case{960, 1280, false}, Case{960, 960, true}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.width)) + " x " + std::to_string(static_cast<int>(c.height)));
+        resize(c.width, c.height);
+        board->showTask(sixty.n, acceptedPhrasesOf(sixty, numbers->alphabet4LetterTokens, random).front(), *sixty.expl,
+                        "");
+        board->showNextButton();
+        const Rect text = board->explText().bounds(board.get());
+        const Rect button = board->nextButton().bounds(board.get());
+        EXPECT_LT(board->explText().scaleX(), 1);
+        EXPECT_EQ(board->nextButton().x() > c.width / 2, c.inCorner);
+        EXPECT_TRUE(c.inCorner ? text.right() <= button.x : text.bottom() <= button.y);
+        EXPECT_LE(button.bottom(), c.height);
+    }
+}
+
 } // namespace
 } // namespace tally
