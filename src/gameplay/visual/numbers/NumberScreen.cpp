@@ -28,7 +28,9 @@ constexpr double numberTop = 30;
 constexpr double shadowDx = 2;
 constexpr double shadowDy = 5;
 constexpr double textFontScale = 1.5;
-constexpr double textSideMargin = 50;
+/// Texts wrap this far inside each side of the screen. A line breaks only after the letter that crosses the width,
+/// so a centred line may still reach half a letter (up to 30 units at this font scale) further out on either side.
+constexpr double textSideMargin = 60;
 constexpr double explanationBelowPraise = 20;
 constexpr double explanationAboveButton = 10;
 constexpr double explanationShrinkStep = 0.9;
@@ -226,7 +228,7 @@ void NumberScreen::distributeSlotsOnScreen() {
     number->setY(number->y() + lastLayout.numberShift);
     numberShadow->setY(numberShadow->y() + lastLayout.numberShift);
 
-    praise->setMaxTextWidth(width - textSideMargin);
+    praise->setMaxTextWidth(width - 2 * textSideMargin);
     praise->setPosition(width / 2, lastLayout.praiseY);
     // An empty praise still takes one line, so the explanation stands where it will after the first solve.
     const double praiseHeight =
@@ -247,7 +249,7 @@ void NumberScreen::placeNextButtonUnderExplanation() {
     double shrink = 1;
     const auto shrinkExplanation = [&] {
         explanation->setScale(shrink);
-        explanation->setMaxTextWidth((width - textSideMargin) / shrink);
+        explanation->setMaxTextWidth((width - 2 * textSideMargin) / shrink);
     };
     const auto overlaps = [&](double buttonY) {
         return explanationBottom() > buttonY - buttonHalf - explanationAboveButton;
@@ -280,8 +282,8 @@ void NumberScreen::placeNextButtonUnderExplanation() {
     }
     // No room below at all: the button takes the bottom right corner and the explanation the space beside it.
     const double buttonWidth = next->width();
-    const double besideWidth = width - buttonWidth - 2 * textSideMargin;
-    explanation->setX(besideWidth / 2 + textSideMargin / 2);
+    const double besideWidth = width - buttonWidth - 3 * textSideMargin;
+    explanation->setX(textSideMargin + besideWidth / 2);
     shrink = 1;
     const auto shrinkBeside = [&] {
         explanation->setScale(shrink);
@@ -292,7 +294,7 @@ void NumberScreen::placeNextButtonUnderExplanation() {
         shrink *= explanationShrinkStep;
         shrinkBeside();
     }
-    next->setPosition(width - textSideMargin / 2 - buttonWidth / 2, lowestY);
+    next->setPosition(width - textSideMargin - buttonWidth / 2, lowestY);
 }
 
 } // namespace tally

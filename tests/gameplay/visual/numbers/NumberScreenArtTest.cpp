@@ -83,7 +83,9 @@ struct NumberScreenArt : ::testing::Test {
     std::shared_ptr<NumberScreen> board;
 };
 
-TEST_F(NumberScreenArt, NoExplanationRunsUnderTheNextButtonOrOffTheScreen) {
+TEST_F(NumberScreenArt, NoExplanationRunsUnderTheNextButtonOrNearTheScreensEdge) {
+    // About 22 pixels on a 1920 x 1080 screen.
+    constexpr double edgeMargin = 20;
     int explained = 0;
     for (const std::string language : {"en", "uk"}) {
         translator.changeLanguage(language, true);
@@ -112,8 +114,8 @@ TEST_F(NumberScreenArt, NoExplanationRunsUnderTheNextButtonOrOffTheScreen) {
                     EXPECT_TRUE(apart) << where;
                     EXPECT_LE(text.bottom(), height) << where;
                     EXPECT_LE(praise.bottom(), text.y) << where;
-                    EXPECT_GE(text.x, 0) << where;
-                    EXPECT_LE(text.right(), width) << where;
+                    EXPECT_GE(text.x, edgeMargin) << where;
+                    EXPECT_LE(text.right(), width - edgeMargin) << where;
                     EXPECT_LE(button.bottom(), height) << where;
                     ++explained;
                 }
