@@ -1,4 +1,5 @@
-// Every translation id that the game's code can show has an English and a Ukrainian text that the font can draw.
+// Every translation id that the game's code can show has an English and a Ukrainian text that the font can draw,
+// and the Ukrainian one is written in Ukrainian.
 #include "MainConfig.h"
 #include "globals/CharacterTables.h"
 #include "globals/PhraseTable.h"
@@ -6,6 +7,7 @@
 #include "platform/Text.h"
 #include "platform/io/DataFolders.h"
 #include "platform/io/Json.h"
+#include "support/LatinWords.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -169,6 +171,12 @@ TEST(ShownTexts, EveryShownIdHasEnglishAndUkrainianTextsThatTheFontDraws) {
                 continue;
             }
             EXPECT_TRUE(!text->second.empty() || mayBeEmpty.contains(id)) << id << " has an empty " << language;
+            if (std::string_view(language) == "uk") {
+                for (const auto& word : testing::latinWordsOf(text->second)) {
+                    EXPECT_TRUE(testing::namesInLatinLetters().contains(word))
+                        << "uk " << id << " holds the English word \"" << word << "\"";
+                }
+            }
             for (const char16_t unit : toUtf16(text->second)) {
                 EXPECT_TRUE(CharacterTables::glyphFrame(unit) >= 0 || CharacterTables::isWhiteSpace(unit))
                     << language << " " << id << " holds U+" << std::hex << static_cast<int>(unit);

@@ -28,7 +28,7 @@ constexpr double languageButtonInset = 45;
 constexpr double languageRowY = 70;
 constexpr double labelAboveButton = 20;
 constexpr double labelReserve = 130;
-/// Between two-line language labels and the first row of tiles.
+/// Under one-line language labels; labels that wrap push the caption down towards the first row of tiles.
 constexpr double captionY = 128;
 constexpr double captionReserve = 300;
 constexpr double firstRowY = 150;
@@ -61,6 +61,10 @@ SequenceSelectorPage::SequenceSelectorPage() {
         PageParts::addSmallButton(*this, "langselect", whileAlive([this](BasicButton&) { onTaskLangBtnClick(); }));
     mainLangText = languageLabel(*this);
     taskLangText = languageLabel(*this);
+    // A label may take another number of lines in the new language.
+    for (const auto& label : {mainLangText, taskLangText}) {
+        label->setOnRetranslated(whileAlive([this] { placeCaption(); }));
+    }
     alignOnScreen();
 }
 
@@ -94,7 +98,7 @@ void SequenceSelectorPage::alignOnScreen() {
         label->setPosition(button->x() + inward * width / 4, languageRowY - labelAboveButton);
     }
     cap->setMaxTextWidth(std::max(1.0, width - captionReserve));
-    cap->setPosition(0, captionY);
+    placeCaption();
     closeBtn->setPosition(width / 2 - closeFromRight, closeY);
     // The panel hangs its top border above its origin.
     bgd->setDims(width, emptyPanelHeight);
@@ -113,7 +117,21 @@ void SequenceSelectorPage::updateLangInfos() {
     mainLangText->showText("TXID_CAP_LANG_INTERFACE: TXID_LANGNAME");
     const auto& words = *Translator::translator;
     taskLangText->showText("TXID_CAP_LANG_TASKS: " + words.getLocalizedVersionOfText("TXID_LANGNAME", myLangCode));
+    placeCaption();
     updateLevelsButtons();
+}
+
+void SequenceSelectorPage::placeCaption() {
+    cap->setY(captionY);
+    const Rect caption = cap->bounds(this);
+    if (caption.isEmpty()) {
+        return;
+    }
+    // The glyph frames may touch: they hold a blank band above the letters.
+    const double labelsBottom = std::max(mainLangText->bounds(this).bottom(), taskLangText->bounds(this).bottom());
+    const double clearOfLabels = captionY + std::max(0.0, labelsBottom - caption.y);
+    const double clearOfTiles = captionY + firstRowY - caption.bottom();
+    cap->setY(std::min(clearOfLabels, clearOfTiles));
 }
 
 void SequenceSelectorPage::hideAllLevelButtons() {

@@ -36,6 +36,7 @@ public:
     [[nodiscard]] MultilangTextField& taskLanguageLabel() const { return *taskLangText; }
     [[nodiscard]] MultilangTextField& interfaceLanguageLabel() const { return *mainLangText; }
     [[nodiscard]] SmallButton& taskLanguageButton() const { return *taskLangButton; }
+    [[nodiscard]] SmallButton& interfaceLanguageButton() const { return *mainLangButton; }
 
 protected:
     void initParamsFromObject(const PageParams& paramsOb) override;
@@ -44,6 +45,7 @@ private:
     void updateLangInfos();
     /// The refresh that the language pages call after a choice; it reaches this page only while it lives.
     [[nodiscard]] std::function<void(const std::string&)> refreshOnLanguageChange();
+    void placeCaption();
     void onMainLangBtnClick();
     void onTaskLangBtnClick();
     void updateLevelsButtons();
