@@ -127,8 +127,9 @@ void expectReadableTexts(NumberGame& play, const std::string& screen) {
     }
 }
 
-/// Every text of the start page, the board, the menu, the sequence selector with its tiles and a message over it
-/// reads at 4.5:1 or better against the art behind it, in both languages.
+/// Every text of the start page, the board, the hints, the menu, the code page with its keys and answer, the
+/// sequence selector with its tiles and a message over it reads at 4.5:1 or better against the art behind it, in
+/// both languages.
 TEST(TextContrast, EveryTextStandsOutFromTheArtBehindIt) {
     for (const std::string language : {"en", "uk"}) {
         SCOPED_TRACE(language);
@@ -138,6 +139,21 @@ TEST(TextContrast, EveryTextStandsOutFromTheArtBehindIt) {
         expectReadableTexts(play, "start page");
         play.start();
         expectReadableTexts(play, "board");
+        play.game.press("idea");
+        play.game.advance(300);
+        expectReadableTexts(play, "hints");
+        play.game.key(KeyCode::escape);
+        play.game.advance(300);
+        play.game.press("menu");
+        play.game.advance(300);
+        play.game.press("TXID_CAP_ENTERCODE");
+        play.game.advance(300);
+        play.game.type("QWE");
+        play.game.press("OK");
+        play.game.advance(300);
+        expectReadableTexts(play, "code page");
+        play.game.key(KeyCode::escape);
+        play.game.advance(300);
         play.game.press("menu");
         play.game.advance(300);
         expectReadableTexts(play, "menu");
