@@ -1423,8 +1423,12 @@ Lexicon makeUkrainian() {
                                                                     {"третини", 3, genitive},
                                                                     {"чверть", 4, direct},
                                                                     {"чверті", 4, genitive}}) {
+        // Clang 14 cannot capture a structured binding in a lambda; a copy of it can be.
+        const int partCount = parts;
         lexicon.primaries.push_back(
-            {{noun, "#arg:gen"}, [parts](const Values& v) { return std::optional<double>{v.back() / parts}; }, cases});
+            {{noun, "#arg:gen"},
+             [partCount](const Values& v) { return std::optional<double>{v.back() / partCount}; },
+             cases});
     }
     for (const auto& [name, sides] : std::initializer_list<std::pair<const char*, double>>{
              {"трикутника", 3}, {"квадрата", 4}, {"чотирикутника", 4}, {"п'ятикутника", 5}, {"шестикутника", 6}}) {
