@@ -208,6 +208,7 @@ private:
             return;
         }
         std::vector<std::string> shownTexts;
+        shownTexts.reserve(texts.size() + shown.buttons.size());
         for (const auto& text : texts) {
             shownTexts.push_back(text.text);
         }
