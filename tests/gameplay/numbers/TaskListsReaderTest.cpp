@@ -423,7 +423,8 @@ std::optional<double> remainder(const Values& v) {
     return static_cast<double>(*dividend % *divisor);
 }
 
-// Strictly between: "between one and three" holds two alone.
+// "Between" alone reads inclusively to many, so only "strictly between" is read: it holds two alone between one
+// and three. The Ukrainian "між" is strict by itself.
 std::optional<double> wholeNumbersBetween(const Values& v) {
     return std::max(0.0, std::abs(v[1] - v[0]) - 1);
 }
@@ -1040,7 +1041,7 @@ Lexicon makeEnglish() {
         {{"number", "of", "#den", "in", "one"}, wholeInParts},
         {{"remainder", "of", "#arg", "divided", "by", "#arg"}, remainder},
         {{"integer", "part", "of", "#arg"}, unary([](double x) { return std::floor(x); })},
-        {{"number", "of", "whole", "numbers", "between", "#num", "and", "#num"}, wholeNumbersBetween},
+        {{"number", "of", "whole", "numbers", "strictly", "between", "#num", "and", "#num"}, wholeNumbersBetween},
         {{"number", "of", "ways", "to", "order", "#num", "things"}, [](const Values& v) { return factorial(v[0]); }},
         {{"number", "of", "ways", "to", "choose", "#num", "of", "#num", "things"}, choose},
         {{"number", "of", "subsets", "of", "a", "set", "with", "#num", "element|elements"}, subsets},

@@ -46,7 +46,7 @@ std::vector<TaskRecord> questOneEnglish() {
         {.n = 1, .mathexpr = "one to the tenth power"},
         {.n = 1, .mathexpr = "the arithmetic mean of zero and two", .expl = "TXID_MATH_EXPL_ARITHMEAN"},
         {.n = 1, .mathexpr = "the smallest prime minus one"},
-        {.n = 1, .mathexpr = "the number of whole numbers between one and three"},
+        {.n = 1, .mathexpr = "the number of whole numbers strictly between one and three"},
         {.n = 1, .mathexpr = "one half divided by one half"},
         {.n = 1, .mathexpr = "the common logarithm of ten"},
         {.n = 1, .mathexpr = "two factorial minus one"},
