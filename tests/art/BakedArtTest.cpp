@@ -1,15 +1,21 @@
 #include "TextureKeys.h"
+#include "gameplay/numbers/NumbersBallanser.h"
 #include "globals/CharacterTables.h"
+#include "platform/display/Bitmap.h"
+#include "platform/sdl/SdlImageDecoder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace tally {
@@ -26,6 +32,12 @@ struct BakedFrame {
     std::string atlas;
     double width = 0;
     double height = 0;
+    /// The atlas picture and where in it the frame lies, in pixels.
+    fs::path picture;
+    int x = 0;
+    int y = 0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
 };
 
 std::vector<std::uint8_t> readBytes(const fs::path& file) {
@@ -72,8 +84,10 @@ const std::map<std::string, BakedFrame>& bakedFrames() {
                     EXPECT_TRUE(x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= static_cast<int>(pixelWidth) &&
                                 y + h <= static_cast<int>(pixelHeight))
                         << name << " lies outside " << image;
-                    const bool isNew =
-                        found.emplace(name, BakedFrame{entry.path().filename(), w / density, h / density}).second;
+                    const bool isNew = found
+                                           .emplace(name, BakedFrame{entry.path().filename(), w / density, h / density,
+                                                                     entry.path().parent_path() / image, x, y, w, h})
+                                           .second;
                     EXPECT_TRUE(isNew) << name << " is baked twice";
                 }
             }
@@ -108,6 +122,85 @@ std::vector<std::string> resolve(std::string_view key) {
 bool hasPicture(const std::string& name) {
     const auto found = bakedFrames().find(name);
     return found != bakedFrames().end() && (found->second.width > 1 || found->second.height > 1);
+}
+
+/// A frame's pixels, cut from its atlas picture.
+Bitmap framePixels(const std::string& name) {
+    static std::map<fs::path, Bitmap> pictures;
+    const BakedFrame& frame = bakedFrames().at(name);
+    auto picture = pictures.find(frame.picture);
+    if (picture == pictures.end()) {
+        const auto bytes = readBytes(frame.picture);
+        auto decoded = SdlImageDecoder().decode({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+        EXPECT_TRUE(decoded.has_value()) << frame.picture;
+        picture = pictures.emplace(frame.picture, decoded.value_or(Bitmap())).first;
+    }
+    Bitmap pixels(frame.pixelWidth, frame.pixelHeight);
+    for (int y = 0; y < frame.pixelHeight; ++y) {
+        for (int x = 0; x < frame.pixelWidth; ++x) {
+            pixels.setPixel(x, y, picture->second.pixel(frame.x + x, frame.y + y));
+        }
+    }
+    return pixels;
+}
+
+/// Where a letter's ink lies: the pixels that are more than half covered.
+class LetterInk {
+public:
+    struct Box {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+        [[nodiscard]] int width() const { return right - left; }
+    };
+
+    explicit LetterInk(Bitmap pixels) : pixels(std::move(pixels)) {}
+
+    [[nodiscard]] bool inked(int x, int y) const { return (pixels.pixel(x, y) & 0xFF) >= 128; }
+
+    /// The first and last inked column of a row.
+    [[nodiscard]] std::optional<std::pair<int, int>> span(int y) const {
+        std::optional<std::pair<int, int>> found;
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (inked(x, y)) {
+                found = std::pair(found ? found->first : x, x);
+            }
+        }
+        return found;
+    }
+
+    [[nodiscard]] Box box() const {
+        Box box{pixels.width(), pixels.height(), -1, -1};
+        for (int y = 0; y < pixels.height(); ++y) {
+            if (const auto row = span(y)) {
+                box = {std::min(box.left, row->first), std::min(box.top, y), std::max(box.right, row->second),
+                       std::max(box.bottom, y)};
+            }
+        }
+        return box;
+    }
+
+    /// The width of the stroke that crosses a row, for a letter with one stroke there.
+    [[nodiscard]] int strokeAt(int y) const {
+        int covered = 0;
+        for (int x = 0; x < pixels.width(); ++x) {
+            covered += inked(x, y) ? 1 : 0;
+        }
+        return covered;
+    }
+
+private:
+    Bitmap pixels;
+};
+
+/// The token letter that a board shows for a character of a phrase.
+LetterInk tokenLetter(char16_t letter) {
+    static const auto alphabet = Ballanser::create<NumbersBallanser>()->alphabet4LetterTokens;
+    const auto names = resolve("TXS_BIGLETTERS");
+    const auto frame = alphabet.find(letter);
+    EXPECT_LT(frame, names.size()) << "no token frame for " << static_cast<int>(letter);
+    return LetterInk(frame < names.size() ? framePixels(names[frame]) : Bitmap());
 }
 
 TEST(BakedArt, EveryKeyTheGameAsksForHasItsFrames) {
@@ -191,6 +284,55 @@ TEST(BakedArt, GlyphFramesShareTheLineHeight) {
          {std::pair{u'W', u'I'}, {u'm', u'l'}, {u'Ш', u'і'}, {u'@', u'!'}, {u'語', u'ə'}}) {
         EXPECT_GT(width(wide), width(narrow) + 5) << static_cast<int>(wide);
     }
+}
+
+TEST(BakedArt, UkrainianElAndDeTakeTheirPrintForms) {
+    // Н fills the band of the capitals, from their top to the baseline.
+    const auto band = tokenLetter(u'н').box();
+    const int capHeight = band.bottom - band.top;
+    const int nearTop = band.top + capHeight / 10;
+    const int nearBaseline = band.bottom - capHeight / 10;
+
+    // Л: a bar over the top joins an upright right stem, and the left leg lands at the left side. Two strokes
+    // that meet at a point (Λ) leave the top narrow and slant the right side.
+    const auto el = tokenLetter(u'л');
+    const auto elBox = el.box();
+    const auto elTop = el.span(nearTop);
+    const auto elFoot = el.span(nearBaseline);
+    ASSERT_TRUE(elTop && elFoot);
+    EXPECT_GT(elTop->second - elTop->first, elBox.width() / 2) << "Л comes to a point at the top";
+    EXPECT_LT(std::abs(elTop->second - elFoot->second), elBox.width() / 10) << "Л's right side slants";
+    EXPECT_LT(elFoot->first - elBox.left, elBox.width() / 5) << "Л's left leg does not reach the left side";
+
+    // Д: a flat top as wide as most of the letter, and a foot at either end below the baseline.
+    const auto de = tokenLetter(u'д');
+    const auto deBox = de.box();
+    const auto deTop = de.span(nearTop);
+    ASSERT_TRUE(deTop);
+    EXPECT_GT(deTop->second - deTop->first, deBox.width() / 2) << "Д comes to a point at the top";
+    ASSERT_GT(deBox.bottom - band.bottom, capHeight / 10) << "Д has no feet below the baseline";
+    const int feet = (band.bottom + deBox.bottom) / 2;
+    const auto footRow = de.span(feet);
+    ASSERT_TRUE(footRow);
+    EXPECT_LT(footRow->first - deBox.left, deBox.width() / 10);
+    EXPECT_GT(footRow->second - deBox.left, deBox.width() * 9 / 10);
+    EXPECT_FALSE(de.inked(deBox.left + deBox.width() / 2, feet)) << "Д stands on one block, not two feet";
+}
+
+TEST(BakedArt, LatinAndCyrillicTokensShareTheirBandWeightAndCentre) {
+    // The two alphabets may come from different faces; on the board they must look like one family.
+    for (const auto& [latin, cyrillic] : {std::pair{u'h', u'н'}, {u'i', u'і'}, {u'o', u'о'}, {u'x', u'х'}}) {
+        SCOPED_TRACE(static_cast<int>(cyrillic));
+        const auto latinBox = tokenLetter(latin).box();
+        const auto cyrillicBox = tokenLetter(cyrillic).box();
+        EXPECT_NEAR(latinBox.top, cyrillicBox.top, 2);
+        EXPECT_NEAR(latinBox.bottom, cyrillicBox.bottom, 2);
+        EXPECT_NEAR(latinBox.left + latinBox.right, cyrillicBox.left + cyrillicBox.right, 4);
+    }
+    const auto latinI = tokenLetter(u'i');
+    const auto cyrillicI = tokenLetter(u'і');
+    const auto middle = (latinI.box().top + latinI.box().bottom) / 2;
+    EXPECT_NEAR(latinI.strokeAt(middle), cyrillicI.strokeAt(middle), 2) << "the strokes differ in weight";
 }
 
 TEST(BakedArt, ClicksAreShortCleanSixteenBitSound) {

@@ -307,12 +307,22 @@ void playScene(Painter& p, const Atlases& a, double width, double height) {
             token(p, a, x, 320, side / 200, hsv(200, 0.76, 1), letterIndex(phrase[i]));
         }
     }
-    const std::u16string home = u"otw";
-    for (int i = 0; i < 3; ++i) {
-        token(p, a, width * 0.32 + (i - 1) * 120, 470, 0.5, hsv(20, 0.76, 1), letterIndex(home[i]));
+    // A Ukrainian board beside it, whose Л and Д must take the forms of Ukrainian print.
+    const std::u16string ukrainian = u"два плюс";
+    for (std::size_t i = 0; i < ukrainian.size(); ++i) {
+        if (ukrainian[i] == u' ') {
+            continue;
+        }
+        const double x = width * 0.32 + side * (static_cast<double>(i) - 3.5);
+        p.image(a.at("w905_LetterPlace4new0000"), x, 430, side / 200);
+        token(p, a, x, 430, side / 200, hsv(i < 3 ? 120 : 300, 0.76, 1), letterIndex(ukrainian[i]));
     }
-    textButton(p, a, width * 0.32, 600, 274, 60, 1, 9, u"NEXT");
-    p.centredText(u"Correct! 6 × 7 = 42", width * 0.32, 680, 1.5);
+    const std::u16string home = u"otwдлд";
+    for (int i = 0; i < 6; ++i) {
+        token(p, a, width * 0.32 + (i - 2.5) * 120, 555, 0.5, hsv(i < 3 ? 20 : 60, 0.76, 1), letterIndex(home[i]));
+    }
+    textButton(p, a, width * 0.32, 665, 274, 60, 1, 9, u"NEXT");
+    p.centredText(u"Correct! 6 × 7 = 42", width * 0.32, 725, 1.5);
 
     // The HUD's round buttons.
     smallButton(p, a, width - 55, 60, 10, 4, 3);

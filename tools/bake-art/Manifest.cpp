@@ -128,6 +128,38 @@ FrameSpec readShape(const Json& entry) {
     return plan;
 }
 
+/// The characters of a glyph entry and the settings they are drawn with: one string drawn with the entry's shared
+/// settings, or a list of runs, each of which may change them (one alphabet from another typeface, say).
+std::vector<std::pair<std::u32string, Layer>> glyphRuns(const Json& glyphs, const Layer& shared) {
+    if (glyphs.is_string()) {
+        return {{toUtf32(glyphs.get<std::string>()), shared}};
+    }
+    std::vector<std::pair<std::u32string, Layer>> runs;
+    for (const auto& run : glyphs) {
+        runs.emplace_back(toUtf32(run.at("glyphs").get<std::string>()), readLayer(run, shared));
+    }
+    return runs;
+}
+
+/// Frame `index` of a glyph entry, showing one glyph.
+FrameSpec glyphFrame(const Json& entry, const std::string& prefix, int index, char32_t glyph, Layer layer,
+                     double density, const Drawing& drawing, const Fonts& fonts) {
+    FrameSpec plan = readShape(entry);
+    plan.name = frameName(prefix, index);
+    layer.text = {glyph};
+    if (entry.value("widthFromAdvance", false)) {
+        std::vector<std::string> roles{layer.font};
+        roles.insert(roles.end(), layer.fallbacks.begin(), layer.fallbacks.end());
+        const auto& role = fonts.firstWith(roles, glyph);
+        const double size = drawing.capitalsSize(layer, glyph, layer.capHeight * density);
+        const GlyphCell cell = cellFor(fonts.measure(role, glyph, size), density);
+        plan.width = cell.width;
+        layer.at = std::array{cell.origin, layer.at ? (*layer.at)[1] : 0.0};
+    }
+    plan.layers = {std::move(layer)};
+    return plan;
+}
+
 /// One manifest entry may stand for one frame, a numbered sequence, or one frame per glyph of a string.
 void readEntry(const Json& entry, double density, std::vector<FrameSpec>& out, const Drawing& drawing,
                const Fonts& fonts) {
@@ -141,24 +173,11 @@ void readEntry(const Json& entry, double density, std::vector<FrameSpec>& out, c
     const auto prefix = entry.at("prefix").get<std::string>();
     const Layer shared = entry.contains("each") ? readLayer(entry["each"]) : Layer{};
     if (entry.contains("glyphs")) {
-        const auto glyphs = toUtf32(entry["glyphs"].get<std::string>());
-        const bool widthFromAdvance = entry.value("widthFromAdvance", false);
-        for (std::size_t i = 0; i < glyphs.size(); ++i) {
-            FrameSpec plan = readShape(entry);
-            plan.name = frameName(prefix, static_cast<int>(i));
-            Layer layer = shared;
-            layer.text = {glyphs[i]};
-            if (widthFromAdvance) {
-                std::vector<std::string> roles{layer.font};
-                roles.insert(roles.end(), layer.fallbacks.begin(), layer.fallbacks.end());
-                const auto& role = fonts.firstWith(roles, glyphs[i]);
-                const double size = drawing.capitalsSize(layer, glyphs[i], layer.capHeight * density);
-                const GlyphCell cell = cellFor(fonts.measure(role, glyphs[i], size), density);
-                plan.width = cell.width;
-                layer.at = std::array{cell.origin, layer.at ? (*layer.at)[1] : 0.0};
+        int index = 0;
+        for (const auto& [glyphs, settings] : glyphRuns(entry["glyphs"], shared)) {
+            for (const char32_t glyph : glyphs) {
+                out.push_back(glyphFrame(entry, prefix, index++, glyph, settings, density, drawing, fonts));
             }
-            plan.layers = {layer};
-            out.push_back(std::move(plan));
         }
         return;
     }
