@@ -18,6 +18,7 @@ class EventLoop;
 class Files;
 class ImageDecoder;
 class ModsManager;
+struct ModRecord;
 struct SkinRecord;
 struct Texture;
 struct TextureKeyRow;
@@ -66,10 +67,17 @@ public:
 
 private:
     static void addRows(std::span<const TextureKeyRow> rows);
+    static void removeSkinAtlases(int count);
+    /// Loads the mod's replacement of the skin folder, or the packaged one when any of its art is broken.
+    static void loadModSkin(const ModRecord& mod, const std::string& modSkinFolder, const SkinRecord& skin,
+                            LoadCallbacks callbacks);
+    /// To the debug log and to stderr, where the maker of a mod looks for why it is not drawn.
+    static void tellModMaker(const std::string& line);
 
     static std::unique_ptr<AssetLoader> loader;
     static const Files* files;
     static std::unique_ptr<ModsManager> mods;
+    static std::function<void(std::string_view)> log;
     static std::map<std::string, TextureEntry, std::less<>> table;
     static std::string skinCode;
     static int skinAtlasCount;

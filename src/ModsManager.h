@@ -32,6 +32,8 @@ public:
     /// Lists "mods/" in the application folder, reading one "info.json" per turn.
     void listAllMods();
 
+    /// None when no mod is selected.
+    [[nodiscard]] const ModRecord* selectedMod() const;
     [[nodiscard]] std::string getSelectedModFolder() const;
     [[nodiscard]] std::string getSelectedModName() const;
     [[nodiscard]] std::string getSelectedModDescription() const;
@@ -51,7 +53,6 @@ public:
 private:
     void readNextFolder();
     void endListing();
-    [[nodiscard]] const ModRecord* selectedMod() const;
 
     Files& files;
     EventLoop& loop;

@@ -52,13 +52,17 @@ bool hasExtension(const std::string& fileName, std::string_view extension) {
 } // namespace
 
 struct AssetLoader::State : std::enable_shared_from_this<State> {
+    struct Folder {
+        std::string path;
+        PictureCheck check = PictureCheck::header;
+    };
     struct Item {
-        std::string folder;
+        Folder folder;
         std::string file;
         bool isAtlas = false;
     };
     struct Job {
-        std::vector<std::string> folders;
+        std::vector<Folder> folders;
         Callbacks callbacks;
     };
 
@@ -67,7 +71,7 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
     const ImageDecoder& decoder;
     Audio& audio;
 
-    std::vector<std::string> queuedFolders;
+    std::vector<Folder> queuedFolders;
     std::deque<Job> jobs;
     bool running = false;
     std::vector<Item> items;
@@ -102,12 +106,12 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
         const Job& job = jobs.front();
         items.clear();
         done = 0;
-        for (const std::string& folder : job.folders) {
-            if (!files.dataExists(folder)) {
-                fail("no folder " + folder);
+        for (const Folder& folder : job.folders) {
+            if (!files.dataExists(folder.path)) {
+                fail("no folder " + folder.path);
                 continue;
             }
-            for (const FolderEntry& entry : files.listData(folder)) {
+            for (const FolderEntry& entry : files.listData(folder.path)) {
                 if (entry.isFolder) {
                     continue;
                 }
@@ -130,7 +134,7 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
         if (item.isAtlas) {
             loadAtlas(item.folder, item.file);
         } else {
-            loadSound(item.folder, item.file);
+            loadSound(item.folder.path, item.file);
         }
         ++done;
         progress();
@@ -174,7 +178,8 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
         soundsByName[stem(file)] = std::move(loaded);
     }
 
-    void loadAtlas(const std::string& folder, const std::string& file) {
+    void loadAtlas(const Folder& from, const std::string& file) {
+        const std::string& folder = from.path;
         const std::string where = folder + "/" + file;
         const ReadResult listRead = files.readData(where);
         const auto list = listRead.ok() ? parseJson(listRead.bytes) : std::nullopt;
@@ -187,11 +192,17 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
             fail("atlas " + where + " must name a picture in its own folder");
             return;
         }
-        ReadResult pictureRead = files.readData(folder + "/" + image->get<std::string>());
-        // Only the header is read now; the pixels are decoded when something first draws from the atlas.
+        const std::string picture = folder + "/" + image->get<std::string>();
+        ReadResult pictureRead = files.readData(picture);
+        // Only the header is read now, unless the folder asks for more; the pixels are decoded when something
+        // first draws from the atlas.
         const auto size = pictureRead.ok() ? decoder.size(pictureRead.bytes) : std::nullopt;
         if (!size) {
-            fail("atlas " + where + ": its picture cannot be read");
+            fail(fmt::format("atlas {}: its picture {} cannot be read", where, picture));
+            return;
+        }
+        if (from.check == PictureCheck::whole && !decoder.decode(pictureRead.bytes)) {
+            fail(fmt::format("atlas {}: its picture {} cannot be decoded, as when it is cut short", where, picture));
             return;
         }
         const double density = numberOr(*list, "density", 1);
@@ -204,8 +215,8 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
         const double pictureHeight = size->height;
         Atlas::Source half = halfCopy(folder, where, *list, pictureRead.bytes, *size);
         removeAtlas(name);
-        auto atlas = std::make_shared<const Atlas>(name, size->width, size->height, density,
-                                                   decoding(folder + "/" + image->get<std::string>()), std::move(half));
+        auto atlas =
+            std::make_shared<const Atlas>(name, size->width, size->height, density, decoding(picture), std::move(half));
         atlases[name] = atlas;
 
         const auto frames = list->find("frames");
@@ -308,11 +319,11 @@ AssetLoader::AssetLoader(const Files& files, EventLoop& loop, const ImageDecoder
 
 AssetLoader::~AssetLoader() = default;
 
-void AssetLoader::enqueueFolder(std::string folder) {
+void AssetLoader::enqueueFolder(std::string folder, PictureCheck check) {
     while (folder.size() > 1 && folder.back() == '/') {
         folder.pop_back();
     }
-    state->queuedFolders.push_back(std::move(folder));
+    state->queuedFolders.push_back({std::move(folder), check});
 }
 
 void AssetLoader::loadQueue(Callbacks callbacks) {

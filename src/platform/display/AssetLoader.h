@@ -38,8 +38,13 @@ public:
     AssetLoader(const AssetLoader&) = delete;
     AssetLoader& operator=(const AssetLoader&) = delete;
 
+    /// How much of a picture is read when its atlas is loaded: the header, with the pixels decoded when first
+    /// drawn, or the whole picture at once, for art from outside that a picture cut short must not reach the
+    /// screen from.
+    enum class PictureCheck { header, whole };
+
     /// A folder relative to the application folder, such as "data/all".
-    void enqueueFolder(std::string folder);
+    void enqueueFolder(std::string folder, PictureCheck check = PictureCheck::header);
     /// Loads the folders enqueued so far, in later turns; a load asked for while one runs follows it.
     void loadQueue(Callbacks callbacks);
     [[nodiscard]] bool isLoading() const;

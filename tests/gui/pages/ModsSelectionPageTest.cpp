@@ -181,8 +181,9 @@ TEST_F(ModsFixture, ABrokenOrPartialAtlasStillStartsTheWorld) {
         game.press("TXID_CAP_START");
         game.advance(2000);
         EXPECT_EQ(StarApp::app->preloader()->parent(), nullptr);
-        // Missing frames draw nothing; the frames that are there come from the mod.
-        EXPECT_TRUE(Assets::frames("TXS_TOKENBASE").empty());
+        // Art that cannot be loaded gives way to the packaged art; a readable atlas that lacks frames is the
+        // mod's choice, and only the frames that are there are drawn.
+        EXPECT_EQ(Assets::frames("TXS_TOKENBASE").empty(), folder == "c-partial");
         game.advance(1000);
         const int painted = pixelsOfModColor(game.screenshot());
         if (folder == "c-partial") {
