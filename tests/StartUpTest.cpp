@@ -229,8 +229,16 @@ TEST(StartUp, TheDeviceReportTellsWhatTheSystemMeasuresAndLeavesOutTheRest) {
 }
 
 TEST(StartUp, TheDesktopStartsInFullScreenAndFollowsAResize) {
-    GameDriver game({.platformGroup = "PC"});
+    // Full screen that left the window its own size, as where no window manager answers: the layout is for the
+    // picture that the window really has, with the corner buttons inside it.
+    GameDriver game({.platformGroup = "PC"}, {.width = 1152, .height = 648, .screenWidth = 1280, .screenHeight = 720});
     EXPECT_TRUE(game.main().isPCFullScreen());
+    EXPECT_EQ(game.device().display().viewport().width, 1152);
+    EXPECT_EQ(game.device().display().viewport().height, 648);
+    for (const auto* corner : {"langselect", "sound_on"}) {
+        const Point at = game.pixelsOfButton(corner);
+        EXPECT_TRUE(at.x > 0 && at.x < 1152 && at.y > 0 && at.y < 648) << corner << " at " << at.x << ", " << at.y;
+    }
     game.resize(960, 1280);
     EXPECT_EQ(game.main().sizeManager.gameWidth, 960);
     EXPECT_EQ(game.main().sizeManager.gameHeight, 1280);

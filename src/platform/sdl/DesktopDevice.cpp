@@ -292,6 +292,9 @@ void DesktopDevice::handle(const SDL_Event& event) {
             parts->backend->markNeedsRedraw();
             sendResize();
             break;
+        case SDL_WINDOWEVENT_MOVED:
+            parts->window->onMoved();
+            break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
             parts->backend->markNeedsRedraw();

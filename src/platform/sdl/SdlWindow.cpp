@@ -1,6 +1,8 @@
 // The window and the screen it stands on, as SDL reports them.
 #include "platform/sdl/SdlWindow.h"
 
+#include "platform/sdl/WindowManagerCheck.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -84,7 +86,7 @@ int SdlWindow::pixelHeight() const {
 }
 
 bool SdlWindow::isFullScreen() const {
-    return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    return coversScreen || (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void SdlWindow::setFullScreen(bool fullScreen) {
@@ -98,10 +100,18 @@ void SdlWindow::setFullScreen(bool fullScreen) {
         lastWindowed = Rect{static_cast<double>(x), static_cast<double>(y), static_cast<double>(width),
                             static_cast<double>(height)};
         lastFrame = frameEdges();
+        if (!hasWindowManager(window.get())) {
+            coverScreen();
+            return;
+        }
         SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
         return;
     }
-    SDL_SetWindowFullscreen(window.get(), 0);
+    if (coversScreen) {
+        coversScreen = false;
+    } else {
+        SDL_SetWindowFullscreen(window.get(), 0);
+    }
     const Rect usable = usableArea();
     if (usable.isEmpty()) {
         return;
@@ -113,6 +123,30 @@ void SdlWindow::setFullScreen(bool fullScreen) {
         windowedPlacement(usable, framed ? now : lastFrame, lastWindowed, preferredWidth, preferredHeight);
     SDL_SetWindowSize(window.get(), static_cast<int>(place.width), static_cast<int>(place.height));
     SDL_SetWindowPosition(window.get(), static_cast<int>(place.x), static_cast<int>(place.y));
+}
+
+void SdlWindow::coverScreen() {
+    // Nobody would answer a full-screen request, yet SDL would record the screen's size as the window's, and
+    // the game would be laid out and drawn for more room than the window has, its edges cut off. Without a
+    // window manager a window may stand anywhere, so an ordinary window, whose size SDL follows, takes the
+    // whole screen.
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window.get()), 0), &bounds) != 0) {
+        return;
+    }
+    SDL_SetWindowPosition(window.get(), bounds.x, bounds.y);
+    SDL_SetWindowSize(window.get(), bounds.w, bounds.h);
+    coversScreen = true;
+}
+
+void SdlWindow::onMoved() {
+    // A window manager that starts takes the window into its frame, which moves it; from then on it can
+    // make the window full screen, and keeps it from standing under its frame and off the screen's edges.
+    if (!coversScreen || !hasWindowManager(window.get())) {
+        return;
+    }
+    coversScreen = false;
+    SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 Rect SdlWindow::usableArea() const {

@@ -35,6 +35,9 @@ public:
     /// Leaving full screen, the window goes back to where the player last had it in this run, or to its first
     /// size, always wholly on the usable area of its screen.
     void setFullScreen(bool fullScreen) override;
+    /// Hands full screen over to a window manager that has started since the window went full screen
+    /// without one.
+    void onMoved();
     [[nodiscard]] ScreenInfo screen() const override;
     [[nodiscard]] Rect visibleArea() const override;
 
@@ -42,6 +45,8 @@ private:
     struct Destroy {
         void operator()(SDL_Window* window) const;
     };
+    /// Full screen where no window manager could make the window so.
+    void coverScreen();
     [[nodiscard]] Rect usableArea() const;
     [[nodiscard]] FrameEdges frameEdges() const;
 
@@ -51,6 +56,8 @@ private:
     /// The window's area in screen coordinates, and its frame, when it last went to full screen.
     std::optional<Rect> lastWindowed;
     FrameEdges lastFrame;
+    /// The window stands over the whole screen in place of SDL's full screen.
+    bool coversScreen = false;
 };
 
 } // namespace tally
