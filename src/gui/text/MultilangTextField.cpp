@@ -13,12 +13,24 @@ namespace tally {
 namespace {
 
 constexpr char16_t newline = u'\n';
+/// Joins the words of a name ("Fork Awesome") so that no line ends inside it. It has no glyph: it draws as a blank
+/// as wide as a space.
+constexpr char16_t noBreakSpace = u'\u00A0';
 
 /// Whether the font has a glyph of the character itself; substitutes do not count, so that a word keeps its
 /// substituted letters together.
 bool hasOwnGlyph(char16_t character) {
     const int frame = CharacterTables::glyphFrame(character);
     return frame >= 0 && CharacterTables::symbolAt(frame) == character;
+}
+
+/// A line may end at a character that the font has no glyph of, a space for one, but not inside a name.
+bool mayBreakAt(char16_t character) {
+    return character != noBreakSpace && !hasOwnGlyph(character);
+}
+
+bool isBlank(char16_t character) {
+    return character == noBreakSpace || CharacterTables::isWhiteSpace(character);
 }
 
 } // namespace
@@ -104,7 +116,7 @@ void MultilangTextField::showText(std::string_view txt, const TintRuns* runs, bo
         glyph.setColor(tint < 0 ? myTint : static_cast<std::uint32_t>(tint));
         glyph.setScale(glyphScale);
         glyph.setPosition(penX, penY);
-        glyph.setVisible(frame != -1 || !CharacterTables::isWhiteSpace(character));
+        glyph.setVisible(frame != -1 || !isBlank(character));
         penX += (glyph.frameWidth() + 2 + additionalLettersSpacing) * advanceScale;
 
         if (character == newline) {
@@ -124,7 +136,7 @@ void MultilangTextField::showText(std::string_view txt, const TintRuns* runs, bo
                 }
                 break;
             }
-            if (!hasOwnGlyph(characters[index + 1])) {
+            if (mayBreakAt(characters[index + 1])) {
                 lines2Align.push_back({lineStart, i});
                 penX = xOffset;
                 penY += height;
@@ -133,7 +145,7 @@ void MultilangTextField::showText(std::string_view txt, const TintRuns* runs, bo
             } else {
                 int breakPoint = i;
                 for (int k = i - 1; k > lineStart; --k) {
-                    if (!hasOwnGlyph(characters[static_cast<std::size_t>(k)])) {
+                    if (mayBreakAt(characters[static_cast<std::size_t>(k)])) {
                         breakPoint = k;
                         break;
                     }

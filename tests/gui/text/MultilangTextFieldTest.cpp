@@ -101,6 +101,16 @@ TEST_F(TextFieldTest, WrapsAtTheLastBreakPointAndOtherwiseAfterTheCrossingCharac
     EXPECT_EQ(leadingSpace->glyphs()[4]->x(), -12);
     EXPECT_FALSE(leadingSpace->glyphs()[4]->isVisible());
     EXPECT_EQ(leadingSpace->glyphs()[5]->x(), -12 + advance);
+
+    // A no-break space holds a name together: the line that the name's second word crosses ends at the plain space
+    // before the name, which goes down whole.
+    const auto name = MultilangTextField::create(
+        "x ab\u00A0cd", {.maxWidth = 5 * static_cast<int>(advance) + 5, .align = TextAlign::left});
+    EXPECT_EQ(name->getTextLines(), 2);
+    const std::vector<double> nameYs{-36, -36, 9, 9, 9, 9, 9};
+    for (std::size_t i = 0; i < nameYs.size(); ++i) {
+        EXPECT_EQ(name->glyphs()[i]->y(), nameYs[i]) << i;
+    }
 }
 
 TEST_F(TextFieldTest, NewlinesEndLinesAndATrailingOneAddsHeightButNoLine) {
@@ -182,7 +192,7 @@ TEST_F(TextFieldTest, TintRunsAdvanceAtMostOnePerCharacter) {
 }
 
 TEST_F(TextFieldTest, GlyphFramesSubstitutesAndWhiteSpace) {
-    const auto field = MultilangTextField::create("0ĨA \u263A", {});
+    const auto field = MultilangTextField::create("0ĨA \u263A\u00A0B", {.align = TextAlign::left});
     const auto& glyphs = field->glyphs();
     EXPECT_EQ(glyphs[0]->currentFrame(), 0);
     EXPECT_EQ(glyphs[1]->currentFrame(), CharacterTables::glyphFrame(u'Ī')) << "drawn with its substitute";
@@ -190,6 +200,8 @@ TEST_F(TextFieldTest, GlyphFramesSubstitutesAndWhiteSpace) {
     EXPECT_FALSE(glyphs[3]->isVisible()) << "a space is outside the table and unseen";
     EXPECT_EQ(glyphs[4]->currentFrame(), 0) << "an unknown character shows the first frame";
     EXPECT_TRUE(glyphs[4]->isVisible());
+    EXPECT_FALSE(glyphs[5]->isVisible()) << "a no-break space is a blank";
+    EXPECT_EQ(glyphs[6]->x() - glyphs[5]->x(), glyphs[4]->x() - glyphs[3]->x()) << "as wide as a space";
 }
 
 TEST_F(TextFieldTest, TranslatesAndFollowsLanguageChangesWhenRegistered) {
