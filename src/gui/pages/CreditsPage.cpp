@@ -24,12 +24,25 @@ constexpr double buttonsApart = 200;
 constexpr double belowText = 50;
 constexpr double bottomMargin = 50;
 
+/// The words of a name joined by no-break spaces, so that a line never ends between "Fork" and "Awesome".
+std::string keptWhole(std::string_view name) {
+    std::string whole;
+    for (const char c : name) {
+        if (c == ' ') {
+            whole += "\u00A0";
+        } else {
+            whole += c;
+        }
+    }
+    return whole;
+}
+
 void appendList(std::string& text, std::string_view heading, const std::vector<std::string>& names) {
     text += "\n";
     text += heading;
     for (std::size_t index = 0; index < names.size(); ++index) {
         text += index == 0 ? " " : ", ";
-        text += names[index];
+        text += keptWhole(names[index]);
     }
 }
 

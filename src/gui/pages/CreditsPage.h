@@ -38,7 +38,8 @@ public:
 
     /// The lists of this game.
     [[nodiscard]] static const CreditsLists& lists();
-    /// The text with its translation ids; the mod author's line ends it when a mod is selected.
+    /// The text with its translation ids; the mod author's line ends it when a mod is selected. No line ends inside
+    /// a name of the lists.
     [[nodiscard]] static std::string composeCreditsText(const CreditsLists& lists,
                                                         const std::optional<std::string>& modAuthor);
     /// The text stands at `textTop` with a full-size height of `textHeight` in `lines` lines; the room ends 50

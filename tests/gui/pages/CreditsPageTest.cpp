@@ -1,13 +1,18 @@
 #include "gui/pages/CreditsPage.h"
 
 #include "Main.h"
+#include "globals/Translator.h"
 #include "gui/MainHUD.h"
 #include "gui/buttons/BitBtn.h"
+#include "gui/text/LetterMC.h"
 #include "gui/text/MultilangTextField.h"
+#include "platform/Text.h"
 #include "platform/device/Input.h"
 #include "support/GameDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tally {
 namespace {
@@ -18,12 +23,16 @@ TEST(CreditsText, ListsOnlyTheNamesThereAreAndTheModAuthorLast) {
     const CreditsLists none{};
     EXPECT_EQ(CreditsPage::composeCreditsText(none, std::nullopt), "TXID_MSGCAP_CREDITSAUTHORS\n");
 
-    const CreditsLists all{
-        .specialThanks = {"a", "b", "c"}, .translatorThanks = {"t"}, .soundThanks = {"s1", "s2"}, .soundSite = "site"};
-    EXPECT_EQ(CreditsPage::composeCreditsText(all, std::nullopt), "TXID_MSGCAP_CREDITSAUTHORS\n"
-                                                                  "\nTXID_MSGCAP_CREDITSTHANKSSPECIAL: a, b, c"
-                                                                  "\nTXID_MSGCAP_CREDITSTHANKSTRANSLATORS: t"
-                                                                  "\nTXID_MSGCAP_CREDITSTHANKSSOUNDS: s1, s2 (site)");
+    // A name's words are held together by no-break spaces.
+    const CreditsLists all{.specialThanks = {"a", "b b", "c"},
+                           .translatorThanks = {"t"},
+                           .soundThanks = {"s1", "s 2 x"},
+                           .soundSite = "site"};
+    EXPECT_EQ(CreditsPage::composeCreditsText(all, std::nullopt),
+              "TXID_MSGCAP_CREDITSAUTHORS\n"
+              "\nTXID_MSGCAP_CREDITSTHANKSSPECIAL: a, b\u00A0b, c"
+              "\nTXID_MSGCAP_CREDITSTHANKSTRANSLATORS: t"
+              "\nTXID_MSGCAP_CREDITSTHANKSSOUNDS: s1, s\u00A02\u00A0x (site)");
 
     const CreditsLists translatorsOnly{.translatorThanks = {"t1", "t2"}};
     EXPECT_EQ(CreditsPage::composeCreditsText(translatorsOnly, std::string("maker")),
@@ -52,6 +61,31 @@ TEST(CreditsFitting, ShrinksToFewerLinesOnlyWhenTheTextWouldPassTheRoom) {
         const auto fit = CreditsPage::fitText(80, c.textHeight, c.lines, c.gameHeight, 50);
         EXPECT_EQ(fit.bottom, c.expectedBottom);
         EXPECT_EQ(fit.lineLimit, c.expectedLimit);
+    }
+}
+
+TEST(CreditsPageInGame, NoLineEndsInsideTheNameOfALibraryOrTypeface) {
+    GameDriver game({.platformGroup = "PC"});
+    game.press("TXID_CAP_CREDITS");
+    const auto& page = dynamic_cast<const CreditsPage&>(*MainHUD::hud->getPageOfClass(PageClass::of<CreditsPage>()));
+    const std::vector<std::pair<int, int>> shapes{{1280, 960}, {1706, 960}, {2240, 960}, {960, 1706}};
+    for (const auto& [width, height] : shapes) {
+        game.resize(width / 2, height / 2);
+        for (const std::string language : {"en", "uk"}) {
+            Translator::translator->changeLanguage(language);
+            game.advance(50);
+            const auto& text = page.text();
+            // Whatever blank joins a name's words, a glyph stands at each character.
+            std::u16string shown = toUtf16(text.getCurrentText());
+            std::ranges::replace(shown, u'\u00A0', u' ');
+            for (const auto& name : CreditsPage::lists().specialThanks) {
+                const auto at = shown.find(toUtf16(name));
+                ASSERT_NE(at, std::u16string::npos) << name;
+                const auto last = at + toUtf16(name).size() - 1;
+                EXPECT_EQ(text.glyphs()[at]->y(), text.glyphs()[last]->y())
+                    << name << " broken in " << language << " at " << width << " x " << height;
+            }
+        }
     }
 }
 
