@@ -30,6 +30,10 @@ constexpr int nextIcon = 9;
 constexpr int previousIcon = 10;
 /// The least width an answer button needs beside its neighbours.
 constexpr double answerRoom = 300;
+/// The usual width of a text button, which answers keep where their row leaves room for it.
+constexpr double answerWidth = 274;
+/// Between two answers of a row, so that they read as two buttons.
+constexpr double answersApart = 20;
 
 std::string inLanguage(const PhraseRow& row) {
     return Translator::translator ? Translator::translator->selectPhraseOfLanguage(row) : std::string();
@@ -92,8 +96,11 @@ void NewsPage::alignOnScreen() {
     // The whole screen's width, not the content column: a news text reads better in long lines.
     width = sizes.gameWidth - sideMargin;
     closeBtn->setPosition(width / 2 - 50, 0);
-    newsCap->setMaxTextWidth(width - 20);
-    newsText->setMaxTextWidth(width - 20);
+    // A line may run a letter past its width, and a centred one sits a little left of the middle: kept within the
+    // panel's border, every line stays clear of the panel's edge.
+    const double textWidth = width - 2 * bgd->horzField;
+    newsCap->setMaxTextWidth(textWidth);
+    newsText->setMaxTextWidth(textWidth);
     placeContent();
     if (auto* news = feed()) {
         showNewsFromObject(news->getCurrentNewsObject());
@@ -118,6 +125,8 @@ void NewsPage::showNewsFromObject(const NewsItem* item) {
                                                     onAnswer(static_cast<std::size_t>(pressed.numVal));
                                                 }));
             button->removeCaptionsFromTranslatableList();
+            // An answer is a short call or a name ("Google Play"): smaller letters rather than a broken line.
+            button->setMaxCaptionLines(1);
             button->numVal = static_cast<std::int32_t>(index);
             ansBtns.push_back(button);
         }
@@ -139,8 +148,15 @@ void NewsPage::placeContent() {
         const std::size_t column = index % perRow;
         const std::size_t inRow = row + 1 == rows ? count - perRow * (rows - 1) : perRow;
         const double pitch = width / static_cast<double>(inRow + 1);
-        ansBtns[index]->setPosition((static_cast<double>(column) - static_cast<double>(inRow - 1) / 2) * pitch,
-                                    answersTop + static_cast<double>(row) * rowPitch);
+        auto& button = *ansBtns[index];
+        // The places are fixed by the row's pitch; a narrow page makes the buttons narrower, not closer.
+        if (const double buttonWidth = std::clamp(pitch - answersApart, 1.0, answerWidth);
+            button.getBaseWidth() != buttonWidth) {
+            button.setBaseWidth(buttonWidth);
+            button.setIconTextMode(IconTextMode::text);
+        }
+        button.setPosition((static_cast<double>(column) - static_cast<double>(inRow - 1) / 2) * pitch,
+                           answersTop + static_cast<double>(row) * rowPitch);
     }
     const double lastRow = rows > 0 ? static_cast<double>(rows - 1) : 0;
     bgd->setDims(width, answersTop + 50 + lastRow * rowPitch);
