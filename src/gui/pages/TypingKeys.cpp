@@ -47,6 +47,8 @@ std::shared_ptr<BitBtn> addCommand(InterfacePage& page, std::string_view caption
                                    std::function<void(BasicButton&)> onUp, std::int32_t x, std::int32_t y) {
     auto button = Routines::buildBitBtn(caption, -1, &page, std::move(onUp), x, y);
     button->setBaseWidth(commandWidth);
+    // OK and DEL stand one above the other, a key row apart: a button of the usual height would sit on the next.
+    button->setBaseHeight(keyHeight);
     button->setIconTextMode(IconTextMode::text);
     button->removeCaptionsFromTranslatableList();
     return button;
