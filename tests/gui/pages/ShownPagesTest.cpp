@@ -1,6 +1,7 @@
 // Opens every page and message that a player can reach, on every screen shape and in both interface languages, and
-// looks at each as a player would: every caption inside its button, no text over another text or over a button,
-// and no English word on a Ukrainian page but the names of things.
+// looks at each as a player would: every caption inside its button, no text over another text or over a button, no
+// button against another, everything on a panel inside it, and no English word on a Ukrainian page but the names of
+// things.
 #include "Main.h"
 #include "NewGameScreen.h"
 #include "gameplay/numbers/NumbersWorld.h"
@@ -11,6 +12,7 @@
 #include "gui/MainHUD.h"
 #include "gui/buttons/BitBtn.h"
 #include "gui/buttons/SmallButton.h"
+#include "gui/elements/NinePartsBgd.h"
 #include "gui/pages/CodeEnterPage.h"
 #include "gui/pages/CreditsPage.h"
 #include "gui/pages/GDPRPage.h"
@@ -33,8 +35,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -60,6 +64,27 @@ bool holds(const Rect& outer, const Rect& inner) {
            inner.bottom() <= outer.bottom() + slack;
 }
 
+/// The panel art's rim, drawn just inside its edge: what touches it looks squeezed against the panel's side.
+constexpr double panelRim = 5;
+
+bool holdsClearOfRim(const Rect& panel, const Rect& inner) {
+    return holds({panel.x + panelRim, panel.y + panelRim, panel.width - 2 * panelRim, panel.height - 2 * panelRim},
+                 inner);
+}
+
+std::string spanOf(const Rect& r) {
+    return fmt::format("{:.0f}..{:.0f} x {:.0f}..{:.0f}", r.x, r.right(), r.y, r.bottom());
+}
+
+/// Less than this between two buttons reads as one button, or as a pair pressed together.
+constexpr double buttonGap = 4;
+
+bool apart(const Rect& a, const Rect& b) {
+    const double across = std::max(a.x, b.x) - std::min(a.right(), b.right());
+    const double down = std::max(a.y, b.y) - std::min(a.bottom(), b.bottom());
+    return std::max(across, down) >= buttonGap;
+}
+
 bool overlap(const Rect& a, const Rect& b) {
     const double width = std::min(a.right(), b.right()) - std::max(a.x, b.x);
     const double height = std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y);
@@ -81,7 +106,7 @@ std::set<std::string> namesThatAreNames() {
     return names;
 }
 
-/// What one page or message box shows: its free texts and its buttons with their captions.
+/// What one page or message box shows: its free texts, its buttons with their captions, and the panel behind them.
 struct Shown {
     struct Text {
         std::string text;
@@ -91,9 +116,12 @@ struct Shown {
         std::string caption;
         Rect bounds;
         Rect captionBounds;
+        /// A close button sits on the panel's corner, standing out past its edges.
+        bool closes = false;
     };
     std::vector<Text> texts;
     std::vector<Button> buttons;
+    std::optional<Rect> panel;
 };
 
 void gather(const DisplayObject& object, const DisplayObject& stage, Shown& shown) {
@@ -120,6 +148,7 @@ void gather(const DisplayObject& object, const DisplayObject& stage, Shown& show
     }
     if (const auto* button = dynamic_cast<const SmallButton*>(&object)) {
         shown.buttons.push_back(buttonOf(*button, button->caption()));
+        shown.buttons.back().closes = button->getIconFrameCode() == "close";
         return;
     }
     if (const auto* field = dynamic_cast<const ShadowedTextField*>(&object)) {
@@ -128,6 +157,12 @@ void gather(const DisplayObject& object, const DisplayObject& stage, Shown& show
     }
     if (const auto* field = dynamic_cast<const MultilangTextField*>(&object)) {
         shown.texts.push_back(textOf(*field));
+        return;
+    }
+    if (dynamic_cast<const NinePartsBgd*>(&object) != nullptr) {
+        if (!shown.panel) {
+            shown.panel = object.bounds(&stage);
+        }
         return;
     }
     if (const auto* container = dynamic_cast<const DisplayContainer*>(&object)) {
@@ -190,6 +225,29 @@ private:
                 fault(fmt::format("\"{}\" ({:.0f} x {:.0f}) leaves its button ({:.0f} x {:.0f})", button.caption,
                                   button.captionBounds.width, button.captionBounds.height, button.bounds.width,
                                   button.bounds.height));
+            }
+        }
+        for (std::size_t i = 0; i < shown.buttons.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.buttons.size(); ++j) {
+                if (!apart(shown.buttons[i].bounds, shown.buttons[j].bounds)) {
+                    fault(fmt::format("the buttons \"{}\" ({}) and \"{}\" ({}) touch", shown.buttons[i].caption,
+                                      spanOf(shown.buttons[i].bounds), shown.buttons[j].caption,
+                                      spanOf(shown.buttons[j].bounds)));
+                }
+            }
+        }
+        if (shown.panel) {
+            for (const auto& button : shown.buttons) {
+                if (!button.closes && !holdsClearOfRim(*shown.panel, button.bounds)) {
+                    fault(fmt::format("the button \"{}\" ({}) reaches past the panel ({})", button.caption,
+                                      spanOf(button.bounds), spanOf(*shown.panel)));
+                }
+            }
+            for (const auto& text : texts) {
+                if (!holdsClearOfRim(*shown.panel, text.bounds)) {
+                    fault(fmt::format("\"{}\" ({}) reaches past the panel ({})", text.text, spanOf(text.bounds),
+                                      spanOf(*shown.panel)));
+                }
             }
         }
         for (std::size_t i = 0; i < texts.size(); ++i) {
