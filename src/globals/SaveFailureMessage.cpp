@@ -16,8 +16,20 @@ std::string reasonOf(const StorageError& error) {
         return "TXID_MSG_SAVEFAILED_NOSPACE";
     case EACCES:
     case EPERM:
-    case EROFS:
         return "TXID_MSG_SAVEFAILED_NOACCESS";
+    case EROFS:
+        return "TXID_MSG_SAVEFAILED_READONLY";
+    // A file in the place of the folder, or of a folder above it, fails the folder's making or the way through it.
+    case ENOTDIR:
+    case EEXIST:
+        return "TXID_MSG_SAVEFAILED_NOTAFOLDER";
+    // A drive taken out leaves its mount point empty, or its device gone.
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        return "TXID_MSG_SAVEFAILED_NODRIVE";
+    case EIO:
+        return "TXID_MSG_SAVEFAILED_IOERROR";
     default:
         // The report's message names the file half-written beside the save; the system's word for the error is
         // what the player can act on.

@@ -8,8 +8,9 @@
 
 namespace tally {
 
-/// Says that the progress could not be saved, why, as far as the system's error tells (a full disk, a folder that
-/// may not be written, else the system's own words), and in which folder, with one OK.
+/// Says that the progress could not be saved, why, as far as the system's error tells, and in which folder, with
+/// one OK. The faults that a player can mend are named in the player's language; the system's own words tell the
+/// rest.
 [[nodiscard]] MessageRequest saveFailureMessage(const StorageError& error, std::string_view folder);
 
 } // namespace tally

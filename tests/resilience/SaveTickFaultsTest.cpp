@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -175,6 +176,57 @@ TEST(SaveTickFaults, AFullDiskIsToldOnceAndThePlayKeptInMemoryIsSavedOnceThereIs
 
     game.restart();
     EXPECT_EQ(testing::currentProgress(), solved);
+}
+
+/// The save of turning away from the game and back, and a frame or two for a box to show.
+void saveByTurningAway(GameDriver& game) {
+    game.deactivate();
+    game.activate();
+    game.advance(100);
+}
+
+TEST(SaveTickFaults, TheFaultsThatAPlayerCanMendAreNamedAndTheRestInTheSystemsWords) {
+    const std::vector<std::pair<int, std::string>> cases{
+        {ENOSPC, "TXID_MSG_SAVEFAILED_NOSPACE"},
+        {EDQUOT, "TXID_MSG_SAVEFAILED_NOSPACE"},
+        {EACCES, "TXID_MSG_SAVEFAILED_NOACCESS"},
+        {EPERM, "TXID_MSG_SAVEFAILED_NOACCESS"},
+        {EROFS, "TXID_MSG_SAVEFAILED_READONLY"},
+        {ENOTDIR, "TXID_MSG_SAVEFAILED_NOTAFOLDER"},
+        {EEXIST, "TXID_MSG_SAVEFAILED_NOTAFOLDER"},
+        {ENOENT, "TXID_MSG_SAVEFAILED_NODRIVE"},
+        {ENODEV, "TXID_MSG_SAVEFAILED_NODRIVE"},
+        {ENXIO, "TXID_MSG_SAVEFAILED_NODRIVE"},
+        {EIO, "TXID_MSG_SAVEFAILED_IOERROR"},
+        {ENAMETOOLONG, "TXID_MSG_SAVEFAILED_OTHER " + std::string(std::strerror(ENAMETOOLONG))}};
+    GameDriver game({.platformGroup = "PC"}, {.width = 480, .height = 360});
+    testing::startPlaying(game);
+    const std::string folder = game.storageFolder().string();
+    for (const auto& [error, reason] : cases) {
+        SCOPED_TRACE(std::strerror(error));
+        game.files().failEveryWrite(error);
+        saveByTurningAway(game);
+        const auto shown = shownMessages();
+        ASSERT_EQ(shown.size(), 1U);
+        EXPECT_EQ(shown[0].second, reason + "\nTXID_MSG_SAVEFOLDER " + folder);
+        game.press("TXID_MSGANS_OK");
+        // A whole save, so that the next failure is told anew.
+        game.files().endFailingWrites();
+        saveByTurningAway(game);
+    }
+}
+
+TEST(SaveTickFaults, AFileInThePlaceOfTheFolderIsNamedAsSuch) {
+    GameDriver game({.platformGroup = "PC"}, {.width = 480, .height = 360});
+    testing::startPlaying(game);
+    const std::string folder = game.storageFolder().string();
+    std::filesystem::remove_all(game.storageFolder());
+    std::ofstream(game.storageFolder()) << "not a folder";
+    saveByTurningAway(game);
+    const auto shown = shownMessages();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0].second, "TXID_MSG_SAVEFAILED_NOTAFOLDER\nTXID_MSG_SAVEFOLDER " + folder);
+    std::filesystem::remove(game.storageFolder());
 }
 
 TEST(SaveTickFaults, AGameStartedOnAFullDiskSaysSoOverItsFirstPage) {

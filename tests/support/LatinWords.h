@@ -9,8 +9,8 @@
 
 namespace tally::testing {
 
-/// The runs of two or more Latin letters outside e-mail and web addresses. A single letter is a mathematician's
-/// variable (n, e) or a key cap.
+/// The runs of two or more Latin letters outside e-mail and web addresses and file paths. A single letter is a
+/// mathematician's variable (n, e) or a key cap.
 inline std::vector<std::string> latinWordsOf(std::string_view text) {
     std::vector<std::string> words;
     std::string word;
@@ -24,7 +24,7 @@ inline std::vector<std::string> latinWordsOf(std::string_view text) {
     while (at < text.size()) {
         const auto end = std::min(text.find_first_of(" \n", at), text.size());
         const auto piece = text.substr(at, end - at);
-        if (piece.find('@') == std::string_view::npos && piece.find("://") == std::string_view::npos) {
+        if (piece.find('@') == std::string_view::npos && piece.find('/') == std::string_view::npos) {
             for (const char c : piece) {
                 if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
                     word += c;

@@ -28,6 +28,7 @@
 #include "gui/pages/numbers/TaskLanguageSelectPage.h"
 #include "gui/text/MultilangTextField.h"
 #include "gui/text/ShadowedTextField.h"
+#include "platform/io/Files.h"
 #include "platform/io/TemporaryFolders.h"
 #include "support/GameDriver.h"
 #include "support/LatinWords.h"
@@ -36,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -382,6 +384,16 @@ std::set<std::string> hintTexts() {
     return hints;
 }
 
+/// A save tick that fails with the system's error number, after a whole one so that the failure is told anew, and
+/// a frame for its box to show in.
+void failToSave(GameDriver& game, int error) {
+    game.files().endFailingWrites();
+    NewGameScreen::screen->onSaveTimer();
+    game.files().failEveryWrite(error);
+    NewGameScreen::screen->onSaveTimer();
+    game.advance(50);
+}
+
 /// The pages and messages of play, each over the first task or over the sequence selector.
 std::vector<Scene> playScenes(Inspector& inspector) {
     const auto alone = [](auto open) {
@@ -402,7 +414,7 @@ std::vector<Scene> playScenes(Inspector& inspector) {
     const auto tileInfo = [](std::size_t tile) {
         return [tile](GameDriver& game) { tap(game, pageOf<SequenceSelectorPage>().tiles().at(tile)->info()); };
     };
-    return {
+    std::vector<Scene> scenes{
         {"hint line", alone([&inspector](GameDriver&) {
              auto& line = numbersWorld().numbersHud().hintLine();
              for (const auto& hint : hintTexts()) {
@@ -455,6 +467,17 @@ std::vector<Scene> playScenes(Inspector& inspector) {
          overSelector([](GameDriver& game) { tap(game, pageOf<SequenceSelectorPage>().interfaceLanguageButton()); }),
          "LanguageSelectionPage"},
     };
+    const std::vector<std::pair<int, std::string>> saveFaults{{ENOSPC, "full"},          {EACCES, "no access"},
+                                                              {EROFS, "read-only"},      {ENOTDIR, "file in the way"},
+                                                              {ENOENT, "drive missing"}, {EIO, "input-output"}};
+    for (const auto& [error, fault] : saveFaults) {
+        scenes.push_back({"save failed, " + fault, alone([error](GameDriver& game) {
+                              failToSave(game, error);
+                              game.files().endFailingWrites();
+                          }),
+                          "message"});
+    }
+    return scenes;
 }
 
 /// Opens each scene on every shape and in both languages and looks at it. With TALLYWORD_PICTURES naming a folder,
