@@ -15,6 +15,7 @@
 #include "globals/Translator.h"
 #include "gui/GuiEnvironment.h"
 #include "gui/MainHUD.h"
+#include "gui/MessageBox.h"
 #include "gui/pages/CreditsPage.h"
 #include "gui/pages/KeyboardPanel.h"
 #include "managers/ExternalTranslationsManager.h"
@@ -31,6 +32,7 @@
 #include "saves/SaveArray.h"
 #include "saves/StorageError.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -49,11 +51,13 @@ void reportStorageError(const StorageError& error) {
     EnhanceWrapper::logEventObject("error_reporting", parameters);
 }
 
-/// The menu commands ask their questions as plain records; the page manager shows them as boxes.
-void showMessageRequest(MessageRequest request) {
+/// The menu commands ask their questions as plain records; the page manager shows them as boxes, in the given box
+/// when there is one. Returns the box, none without a page manager.
+std::shared_ptr<MessageBox> showMessageRequest(MessageRequest request,
+                                               const std::shared_ptr<MessageBox>& box = nullptr) {
     auto* hud = MainHUD::hud;
     if (hud == nullptr) {
-        return;
+        return nullptr;
     }
     std::vector<std::string> answers;
     std::vector<MessageEffect> effects;
@@ -67,7 +71,11 @@ void showMessageRequest(MessageRequest request) {
     if (!request.statsCode.empty()) {
         options.statsCode = request.statsCode;
     }
-    hud->showMessage(request.caption, request.text, answers, std::move(effects), icons, std::move(options));
+    if (!box) {
+        return hud->showMessage(request.caption, request.text, answers, std::move(effects), icons, std::move(options));
+    }
+    box->show(request.caption, request.text, answers, std::move(effects), icons, std::move(options), nullptr);
+    return box;
 }
 
 /// The system's first preferred language, which the translator settles on at the first start.
@@ -171,7 +179,8 @@ void StarApp::onAssetsLoadComplete() {
     account = std::make_unique<PlayersAccount>(
         main.config, main.files(), main.log(), device.loop().clock(), main.random(),
         PlayersAccount::Hooks{.reportError = reportStorageError,
-                              .openStorageSettings = [this](const StorageError& error) { tellOfSaveFailure(error); }});
+                              .openStorageSettings = [this](const StorageError& error) { tellOfSaveFailure(error); },
+                              .savedAfterAll = [this] { tellSavedAfterAll(); }});
     Assets::modsManager()->setPreviousSelectedMod(account->getParamOfName("lastPlayedMod", ModsManager::noMod));
     const auto readParam = [](std::string_view name, std::string_view fallback) {
         return PlayersAccount::account->getParamOfName(name, fallback);
@@ -249,6 +258,12 @@ void StarApp::onAssetsLoadComplete() {
 }
 
 void StarApp::tellOfSaveFailure(const StorageError& error) {
+    // A box that still stands takes the news: a second one would need a second OK, and the first would go on telling
+    // what may no longer be so.
+    if (const auto box = standingSaveBox()) {
+        showSaveBox(saveFailureMessage(error, Main::self->files().folders().storage.string()), box);
+        return;
+    }
     // The account's first flush comes before there is a screen, and pages still to be made would cover the box:
     // it waits for the first frame that leaves no page to make.
     untoldSaveFailure = error;
@@ -258,8 +273,33 @@ void StarApp::tellOfSaveFailure(const StorageError& error) {
         }
         const StorageError told = *std::exchange(untoldSaveFailure, std::nullopt);
         untoldSaveFailureWatch.cancel();
-        showMessageRequest(saveFailureMessage(told, Main::self->files().folders().storage.string()));
+        showSaveBox(saveFailureMessage(told, Main::self->files().folders().storage.string()), nullptr);
     });
+}
+
+void StarApp::tellSavedAfterAll() {
+    // A failure still waiting to be told is no longer so.
+    untoldSaveFailure.reset();
+    untoldSaveFailureWatch.cancel();
+    if (const auto box = standingSaveBox()) {
+        showSaveBox(savedAfterAllMessage(), box);
+    }
+}
+
+std::shared_ptr<MessageBox> StarApp::standingSaveBox() const {
+    const auto box = saveBox.lock();
+    // A box closed and filled again holds another message; one that a world start dropped stands nowhere.
+    if (!box || !box->isVisible() || box->messagesShown() != saveBoxMessage || MainHUD::hud == nullptr ||
+        std::ranges::find(MainHUD::hud->messageBoxes(), box) == MainHUD::hud->messageBoxes().end()) {
+        return nullptr;
+    }
+    return box;
+}
+
+void StarApp::showSaveBox(MessageRequest request, const std::shared_ptr<MessageBox>& box) {
+    const auto shown = showMessageRequest(std::move(request), box);
+    saveBox = shown;
+    saveBoxMessage = shown ? shown->messagesShown() : 0;
 }
 
 void StarApp::switchMergedArt4World(std::int32_t wid, const SkinRecord& skinOb) {

@@ -18,12 +18,14 @@ class AssetLoader;
 class GuiEnvironment;
 class Http;
 class MenuCommandsPerformer;
+class MessageBox;
 class MyPool;
 class NewGameScreen;
 class PlayersAccount;
 class SoundPlayer;
 class Translator;
 struct KeyEvent;
+struct MessageRequest;
 struct SkinRecord;
 struct WheelEvent;
 
@@ -63,6 +65,12 @@ private:
     void hidePreloader();
     /// The storage settings of this system: a box that says the progress could not be saved, why and where.
     void tellOfSaveFailure(const StorageError& error);
+    /// Turns a box that says the progress was not saved into one that says it has been.
+    void tellSavedAfterAll();
+    /// The box that tells of saving while it still stands with that message, else none.
+    [[nodiscard]] std::shared_ptr<MessageBox> standingSaveBox() const;
+    /// Shows the message in the given box, or in a new one when none, and remembers it as the saving box.
+    void showSaveBox(MessageRequest request, const std::shared_ptr<MessageBox>& box);
 
     std::shared_ptr<AppPreloader> loadingScreen;
     std::unique_ptr<AssetLoader> preloaderPictures;
@@ -79,6 +87,9 @@ private:
     /// A failure to save that waits for a frame to be told in.
     std::optional<StorageError> untoldSaveFailure;
     Subscription untoldSaveFailureWatch;
+    /// The box last shown about saving, and its message count then.
+    std::weak_ptr<MessageBox> saveBox;
+    std::uint64_t saveBoxMessage = 0;
     // Posted completions hold this weakly, so that a load outlived by the root does nothing.
     std::shared_ptr<int> lifetime = std::make_shared<int>(0);
 };

@@ -16,6 +16,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tally {
 
@@ -145,8 +146,8 @@ void PlayersAccount::doFlush() {
     // This platform never leaves a flush pending; a pending one would need nothing more from us either.
     if (result.status != StorageRecord::FlushStatus::failed) {
         // Only a save of everything ends the failure that the player was told of.
-        if (filesWritten) {
-            storageSettingsOpened = false;
+        if (filesWritten && std::exchange(storageSettingsOpened, false) && hooks.savedAfterAll) {
+            hooks.savedAfterAll();
         }
         return;
     }

@@ -39,6 +39,9 @@ public:
         /// hears of none after it until a flush that followed only writes that succeeded has succeeded too, so a
         /// disk that stays full asks once, not at every save.
         std::function<void(const StorageError&)> openStorageSettings;
+        /// Told when such a complete save comes after the storage settings were opened, so that they can stop
+        /// saying that the progress is lost.
+        std::function<void()> savedAfterAll;
     };
 
     /// The one account while it lives.

@@ -1,4 +1,4 @@
-// The box that tells the player that the progress did not reach the disk.
+// The boxes that tell the player that the progress did not reach the disk, and that it did after all.
 #include "globals/SaveFailureMessage.h"
 
 #include <cerrno>
@@ -45,6 +45,13 @@ MessageRequest saveFailureMessage(const StorageError& error, std::string_view fo
                           .text = reasonOf(error) + "\nTXID_MSG_SAVEFOLDER " + std::string(folder),
                           .answers = {{.caption = "TXID_MSGANS_OK"}},
                           .statsCode = "savefailed"};
+}
+
+MessageRequest savedAfterAllMessage() {
+    return MessageRequest{.caption = "TXID_MSGCAP_SAVEDAFTERALL",
+                          .text = "TXID_MSG_SAVEDAFTERALL",
+                          .answers = {{.caption = "TXID_MSGANS_OK"}},
+                          .statsCode = "savedafterall"};
 }
 
 } // namespace tally

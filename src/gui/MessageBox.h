@@ -82,6 +82,8 @@ public:
     [[nodiscard]] MultilangTextField& textField() const { return *body; }
     [[nodiscard]] NinePartsBgd& background() const { return *panel; }
     [[nodiscard]] const std::shared_ptr<ComicFace>& face() const { return associatedFace; }
+    /// Changes with every message the box shows, so that whoever showed one can tell whether the box still holds it.
+    [[nodiscard]] std::uint64_t messagesShown() const { return shownMessages; }
 
 private:
     void fill(const std::string& captionText, const std::function<void()>& showBody,

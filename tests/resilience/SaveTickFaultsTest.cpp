@@ -185,6 +185,41 @@ void saveByTurningAway(GameDriver& game) {
     game.advance(100);
 }
 
+TEST(SaveTickFaults, OneBoxStandsForAFailureThatMendsAndComesBackWhileItIsOpen) {
+    GameDriver game({.platformGroup = "PC"}, {.width = 480, .height = 360});
+    testing::startPlaying(game);
+    const std::string folder = game.storageFolder().string();
+    game.files().failEveryWrite(ENOSPC);
+    game.advance(NewGameScreen::savePeriod);
+    ASSERT_EQ(shownMessages().size(), 1U);
+
+    // A whole save while the box stands: it stops saying that nothing was saved.
+    game.files().endFailingWrites();
+    saveByTurningAway(game);
+    auto shown = shownMessages();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0].first, "TXID_MSGCAP_SAVEDAFTERALL");
+    EXPECT_EQ(shown[0].second, "TXID_MSG_SAVEDAFTERALL");
+
+    // Failing again, the game says so in that same box, which one OK closes.
+    game.files().failEveryWrite(EIO);
+    saveByTurningAway(game);
+    shown = shownMessages();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0].first, "TXID_MSGCAP_SAVEFAILED");
+    EXPECT_EQ(shown[0].second, "TXID_MSG_SAVEFAILED_IOERROR\nTXID_MSG_SAVEFOLDER " + folder);
+    game.press("TXID_MSGANS_OK");
+    EXPECT_TRUE(shownMessages().empty());
+
+    // Once closed, the box may hold another message, which a later whole save leaves alone.
+    MainHUD::hud->showMessage("TXID_MSGCAP_MENU", "TXID_MSG_ISLOADOK", {"TXID_MSGANS_OK"});
+    game.files().endFailingWrites();
+    saveByTurningAway(game);
+    shown = shownMessages();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0].first, "TXID_MSGCAP_MENU");
+}
+
 TEST(SaveTickFaults, TheFaultsThatAPlayerCanMendAreNamedAndTheRestInTheSystemsWords) {
     const std::vector<std::pair<int, std::string>> cases{
         {ENOSPC, "TXID_MSG_SAVEFAILED_NOSPACE"},

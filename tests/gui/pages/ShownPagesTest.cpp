@@ -477,6 +477,12 @@ std::vector<Scene> playScenes(Inspector& inspector) {
                           }),
                           "message"});
     }
+    scenes.push_back({"saved after all", alone([](GameDriver& game) {
+                          failToSave(game, ENOSPC);
+                          game.files().endFailingWrites();
+                          NewGameScreen::screen->onSaveTimer();
+                      }),
+                      "message"});
     return scenes;
 }
 
