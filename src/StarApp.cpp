@@ -8,6 +8,7 @@
 #include "NewGameScreen.h"
 #include "gameplay/worlds/World.h"
 #include "gameplay/worlds/WorldsController.h"
+#include "globals/KeptProgressMessage.h"
 #include "globals/MenuCommandsPerformer.h"
 #include "globals/PhraseTable.h"
 #include "globals/PlayersAccount.h"
@@ -178,9 +179,12 @@ void StarApp::onAssetsLoadComplete() {
     auto& device = main.device();
     account = std::make_unique<PlayersAccount>(
         main.config, main.files(), main.log(), device.loop().clock(), main.random(),
-        PlayersAccount::Hooks{.reportError = reportStorageError,
-                              .openStorageSettings = [this](const StorageError& error) { tellOfSaveFailure(error); },
-                              .savedAfterAll = [this] { tellSavedAfterAll(); }});
+        PlayersAccount::Hooks{
+            .reportError = reportStorageError,
+            .openStorageSettings = [this](const StorageError& error) { tellOfSaveFailure(error); },
+            .savedAfterAll = [this] { tellSavedAfterAll(); },
+            .tellOfKeptProgress = [this](KeptProgress kept,
+                                         const StorageError& error) { tellOfKeptProgress(kept, error); }});
     Assets::modsManager()->setPreviousSelectedMod(account->getParamOfName("lastPlayedMod", ModsManager::noMod));
     const auto readParam = [](std::string_view name, std::string_view fallback) {
         return PlayersAccount::account->getParamOfName(name, fallback);
@@ -300,6 +304,20 @@ void StarApp::showSaveBox(MessageRequest request, const std::shared_ptr<MessageB
     const auto shown = showMessageRequest(std::move(request), box);
     saveBox = shown;
     saveBoxMessage = shown ? shown->messagesShown() : 0;
+}
+
+void StarApp::tellOfKeptProgress(KeptProgress kept, const StorageError& error) {
+    // Told at opening, before there is a screen, it waits as a failure to save does.
+    untoldKeptProgress.push_back(keptProgressMessage(kept, error, Main::self->files().folders().storage.string()));
+    untoldKeptProgressWatch = Main::self->device().display().onFrame([this](double) {
+        if (MainHUD::hud == nullptr || MainHUD::hud->queuedPages() > 0) {
+            return;
+        }
+        untoldKeptProgressWatch.cancel();
+        for (auto& request : std::exchange(untoldKeptProgress, {})) {
+            showMessageRequest(std::move(request));
+        }
+    });
 }
 
 void StarApp::switchMergedArt4World(std::int32_t wid, const SkinRecord& skinOb) {

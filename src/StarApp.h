@@ -2,6 +2,7 @@
 // screen once the first art is in, and runs the art switch before every world start.
 #pragma once
 
+#include "globals/MessageRequest.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/loop/Subscription.h"
 #include "saves/StorageError.h"
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tally {
 
@@ -71,6 +73,8 @@ private:
     [[nodiscard]] std::shared_ptr<MessageBox> standingSaveBox() const;
     /// Shows the message in the given box, or in a new one when none, and remembers it as the saving box.
     void showSaveBox(MessageRequest request, const std::shared_ptr<MessageBox>& box);
+    /// A box that says that saved progress is kept from this run's saves, over the first page as well.
+    void tellOfKeptProgress(KeptProgress kept, const StorageError& error);
 
     std::shared_ptr<AppPreloader> loadingScreen;
     std::unique_ptr<AssetLoader> preloaderPictures;
@@ -90,6 +94,8 @@ private:
     /// The box last shown about saving, and its message count then.
     std::weak_ptr<MessageBox> saveBox;
     std::uint64_t saveBoxMessage = 0;
+    std::vector<MessageRequest> untoldKeptProgress;
+    Subscription untoldKeptProgressWatch;
     // Posted completions hold this weakly, so that a load outlived by the root does nothing.
     std::shared_ptr<int> lifetime = std::make_shared<int>(0);
 };

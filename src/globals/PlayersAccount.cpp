@@ -43,7 +43,7 @@ std::optional<std::int32_t> decimalInteger(std::string_view text) {
 PlayersAccount::PlayersAccount(const MainConfig& config, Files& files, DebugLog& log, const Clock& clock,
                                Random& random, Hooks hooks)
     : hooks(std::move(hooks)),
-      record(std::make_unique<StorageRecord>(files, recordNameOf(config), log)),
+      record(std::make_unique<StorageRecord>(files, recordNameOf(config), log, &PlayersAccount::isPossibleRecord)),
       fileCopies(files, SaveFiles::Setup{.gameId = config.gameId,
                                          .platformGroup = config.platformGroup,
                                          .log = [&log](std::string_view line) { log.write(line); },
@@ -55,9 +55,19 @@ PlayersAccount::PlayersAccount(const MainConfig& config, Files& files, DebugLog&
                                                  if (error.errorType == SaveFiles::writeErrorType) {
                                                      noteFileWriteFailure(error);
                                                  }
+                                             },
+                                         .tellOfKeptProgress =
+                                             [this](KeptProgress kept, const StorageError& error) {
+                                                 tellOfKeptProgressOnce(kept, error);
                                              }}) {
     assert(account == nullptr && "one account at a time");
     account = this;
+    if (const auto& unread = record->unreadAtOpening()) {
+        tellOfKeptProgressOnce(KeptProgress::unread, StorageError{.errorId = unread->code,
+                                                                  .errorName = "IOError",
+                                                                  .errorMessage = unread->message,
+                                                                  .stackTrace = "PlayersAccount::PlayersAccount"});
+    }
     completeFixedFields(config, clock, random);
     doFlush();
     const std::int32_t launches = numLaunches();
@@ -143,6 +153,13 @@ void PlayersAccount::doFlush() {
     const StorageRecord::FlushResult result = record->flush();
     const bool filesWritten = !fileWriteFailedSinceFlush;
     fileWriteFailedSinceFlush = false;
+    if (result.status == StorageRecord::FlushStatus::held) {
+        // Held back is not saved, so a failure told before still stands.
+        if (result.hold.isNew && result.hold.verdict == StoredFileWatch::Verdict::foundLater) {
+            tellOfKeptProgressOnce(KeptProgress::foundLater, StorageError{});
+        }
+        return;
+    }
     // This platform never leaves a flush pending; a pending one would need nothing more from us either.
     if (result.status != StorageRecord::FlushStatus::failed) {
         // Only a save of everything ends the failure that the player was told of.
@@ -166,6 +183,17 @@ void PlayersAccount::doFlush() {
 void PlayersAccount::noteFileWriteFailure(const StorageError& error) {
     fileWriteFailedSinceFlush = true;
     openStorageSettingsOnce(error);
+}
+
+void PlayersAccount::tellOfKeptProgressOnce(KeptProgress kept, const StorageError& error) {
+    bool& told = kept == KeptProgress::unread ? toldOfUnreadProgress : toldOfProgressFound;
+    if (told) {
+        return;
+    }
+    told = true;
+    if (hooks.tellOfKeptProgress) {
+        hooks.tellOfKeptProgress(kept, error);
+    }
 }
 
 void PlayersAccount::openStorageSettingsOnce(const StorageError& error) {

@@ -5,6 +5,8 @@
 #include "saves/SaveFiles.h"
 #include "saves/StorageError.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,6 +44,9 @@ public:
         /// Told when such a complete save comes after the storage settings were opened, so that they can stop
         /// saying that the progress is lost.
         std::function<void()> savedAfterAll;
+        /// Tells the player that saved progress is kept from this run's saves: once when a file of it could not be
+        /// read, so the run started without it, and once when such progress can be read, or appeared, later.
+        KeptProgressTeller tellOfKeptProgress;
     };
 
     /// The one account while it lives.
@@ -107,6 +112,12 @@ public:
     void saveGlobalData(std::span<const std::shared_ptr<PlayersDataController>> controllersVec);
     [[nodiscard]] SaveArray getGlobalDataAr() const;
 
+    /// Whether every known field and named parameter of a stored record has its type and a value it can take; a
+    /// record that fails is damaged. Names the account does not know are not judged.
+    [[nodiscard]] static bool isPossibleRecord(const nlohmann::json& values);
+    /// Whether a copy of the global save array holds only values that some count, time or amount can take.
+    [[nodiscard]] static bool isPossibleGlobalSaveArray(const SaveArray& ar);
+
 private:
     /// The text stored under a name; numbers and other values as their JSON text; nothing when missing or null.
     [[nodiscard]] std::optional<std::string> storedText(std::string_view nm) const;
@@ -114,6 +125,7 @@ private:
     void completeFixedFields(const MainConfig& config, const Clock& clock, Random& random);
     void noteFileWriteFailure(const StorageError& error);
     void openStorageSettingsOnce(const StorageError& error);
+    void tellOfKeptProgressOnce(KeptProgress kept, const StorageError& error);
 
     Hooks hooks;
     std::unique_ptr<StorageRecord> record;
@@ -123,6 +135,8 @@ private:
     /// The storage settings were opened for a failure, and no complete save has come since.
     bool storageSettingsOpened = false;
     bool fileWriteFailedSinceFlush = false;
+    bool toldOfUnreadProgress = false;
+    bool toldOfProgressFound = false;
 };
 
 } // namespace tally

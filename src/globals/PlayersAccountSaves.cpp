@@ -14,9 +14,20 @@ void PlayersAccount::save2DiscNew() {
 }
 
 void PlayersAccount::loadGlobalData(std::span<const std::shared_ptr<PlayersDataController>> controllersVec) {
-    const SaveArray best =
-        SaveFiles::getBestArOf2(getGlobalDataAr(), fileCopies.loadArFromFile(fileCopies.globalSavePath()));
-    readGlobalSaveArray(controllersVec, best);
+    auto fileCopy = fileCopies.loadArFromFile(fileCopies.globalSavePath());
+    // The record's own copy was checked when it opened. A file copy that no writer could have made (a billion billion
+    // bulbs) would win the better-of-two rule by its length alone, and would then be written into the record as well.
+    if (fileCopy && !isPossibleGlobalSaveArray(*fileCopy)) {
+        if (hooks.reportError) {
+            hooks.reportError(StorageError{.errorType = "ERROR_IN_LOADARFROMFILE",
+                                           .path = fileCopies.globalSavePath(),
+                                           .errorName = "RangeError",
+                                           .errorMessage = "a value no count, time or amount can take",
+                                           .stackTrace = "PlayersAccount::loadGlobalData"});
+        }
+        fileCopy.reset();
+    }
+    readGlobalSaveArray(controllersVec, SaveFiles::getBestArOf2(getGlobalDataAr(), fileCopy));
 }
 
 void PlayersAccount::saveGlobalData(std::span<const std::shared_ptr<PlayersDataController>> controllersVec) {

@@ -29,16 +29,24 @@ std::optional<SaveArray> SaveFiles::loadArFromFile(std::string_view path) const 
         setup.log(fmt::format("loading save file {}", path));
     }
     const ReadResult read = files.readStored(path);
+    const bool firstRead = !watches.contains(path);
+    if (firstRead) {
+        watches[std::string(path)].noteStart(read, path);
+    }
     if (read.status == ReadResult::Status::missing) {
         return std::nullopt;
     }
     if (!read.ok()) {
-        report({.errorType = "ERROR_IN_LOADARFROMFILE",
-                .path = std::string(path),
-                .errorId = read.error.code,
-                .errorName = "IOError",
-                .errorMessage = read.error.message,
-                .stackTrace = "SaveFiles::loadArFromFile"});
+        const StorageError error{.errorType = "ERROR_IN_LOADARFROMFILE",
+                                 .path = std::string(path),
+                                 .errorId = read.error.code,
+                                 .errorName = "IOError",
+                                 .errorMessage = read.error.message,
+                                 .stackTrace = "SaveFiles::loadArFromFile"};
+        report(error);
+        if (firstRead && setup.tellOfKeptProgress) {
+            setup.tellOfKeptProgress(KeptProgress::unread, error);
+        }
         return std::nullopt;
     }
     try {
@@ -59,10 +67,14 @@ void SaveFiles::saveAr2File(const SaveArray& ar, std::string_view path) const {
     if (setup.log) {
         setup.log(fmt::format("writing save file {}", path));
     }
+    if (!mayReplace(path)) {
+        return;
+    }
     ByteString bytes;
     Routines::writeArray2ByteArray(ar, bytes);
     const IoResult written =
         files.writeStored(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    watches[std::string(path)].noteWritten(files, path);
     if (!written) {
         report({.errorType = std::string(writeErrorType),
                 .path = std::string(path),
@@ -71,6 +83,37 @@ void SaveFiles::saveAr2File(const SaveArray& ar, std::string_view path) const {
                 .errorMessage = written.error().message,
                 .stackTrace = "SaveFiles::saveAr2File"});
     }
+}
+
+bool SaveFiles::mayReplace(std::string_view path) const {
+    auto watch = watches.find(path);
+    if (watch == watches.end()) {
+        watch = watches.emplace(std::string(path), StoredFileWatch{}).first;
+    }
+    const StoredFileWatch::Look look = watch->second.look(files, path);
+    if (look.verdict == StoredFileWatch::Verdict::replace) {
+        return true;
+    }
+    if (setup.log) {
+        setup.log(fmt::format("not writing save file {}, since this run did not start from what is there", path));
+    }
+    if (!look.isNew) {
+        return false;
+    }
+    const StorageError error{.errorType = "ERROR_IN_LOADARFROMFILE",
+                             .path = std::string(path),
+                             .errorId = look.error.code,
+                             .errorName = "IOError",
+                             .errorMessage = look.error.message,
+                             .stackTrace = "SaveFiles::saveAr2File"};
+    if (look.verdict == StoredFileWatch::Verdict::unread) {
+        report(error);
+    }
+    if (setup.tellOfKeptProgress) {
+        setup.tellOfKeptProgress(
+            look.verdict == StoredFileWatch::Verdict::unread ? KeptProgress::unread : KeptProgress::foundLater, error);
+    }
+    return false;
 }
 
 FileProperties SaveFiles::getFileProperties(std::string_view path) const {

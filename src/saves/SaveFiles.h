@@ -1,10 +1,12 @@
 // The save files in the player's storage folder: their names, and a number array as a whole file.
 #pragma once
 
+#include "platform/io/StoredFileWatch.h"
 #include "saves/StorageError.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +18,9 @@ class SaveArray;
 struct FileProperties;
 
 /// Each file holds one save array in the byte form of the save encodings and nothing else. Every write replaces
-/// the file atomically, so that a write cut short by a crash or a full disk leaves the previous save whole.
+/// the file atomically, so that a write cut short by a crash or a full disk leaves the previous save whole, and
+/// never replaces a file that this run could not read (see StoredFileWatch): the first read of each file, or the
+/// write when it comes first, tells what the run starts from.
 class SaveFiles {
 public:
     struct Setup {
@@ -25,6 +29,7 @@ public:
         /// Told every path that is read or written, and every failure.
         std::function<void(std::string_view line)> log;
         StorageErrorReporter reportError;
+        KeptProgressTeller tellOfKeptProgress;
     };
 
     /// The error type of a save file that could not be written.
@@ -39,7 +44,8 @@ public:
     /// Nothing, silently, when the file does not exist; nothing, reported, when it cannot be read or decoded.
     [[nodiscard]] std::optional<SaveArray> loadArFromFile(std::string_view path) const;
 
-    /// A failure is reported; the array in memory stays as it was, and the next save tries again.
+    /// A failure is reported; the array in memory stays as it was, and the next save tries again. A file kept from
+    /// the run's writes is told of and left as it is.
     void saveAr2File(const SaveArray& ar, std::string_view path) const;
 
     [[nodiscard]] FileProperties getFileProperties(std::string_view path) const;
@@ -50,9 +56,12 @@ public:
 
 private:
     void report(StorageError error) const;
+    [[nodiscard]] bool mayReplace(std::string_view path) const;
 
     Files& files;
     Setup setup;
+    /// What the run read or wrote of each file; it changes as reads and writes happen, which callers see as const.
+    mutable std::map<std::string, StoredFileWatch, std::less<>> watches;
 };
 
 } // namespace tally

@@ -21,4 +21,11 @@ struct StorageError {
 
 using StorageErrorReporter = std::function<void(const StorageError&)>;
 
+/// Why a save was not written over a stored file: it could not be read, so the run started without it; or it can be
+/// read now, or it appeared, after the run started without it.
+enum class KeptProgress { unread, foundLater };
+
+/// Told of a stored file that the run keeps its writes off; `error` says why it was unread.
+using KeptProgressTeller = std::function<void(KeptProgress kept, const StorageError& error)>;
+
 } // namespace tally

@@ -295,5 +295,31 @@ TEST_F(PlayersAccountTest, AccountDataComesBackFromTheFileWhenTheRecordIsLost) {
     EXPECT_EQ(controllers.bulbs(), 3);
 }
 
+TEST_F(PlayersAccountTest, AGlobalFileThatNoWriterCouldMakeIsPassedOverForTheStoredCopy) {
+    {
+        const auto account = open();
+        Controllers controllers;
+        account->loadGlobalData(controllers.allControllers);
+        controllers.currenciesController->gainCurrency("currency_bulbs", 3);
+        account->saveGlobalData(controllers.allControllers);
+        account->doFlush();
+    }
+    // Longer than the stored copy, so that the better-of-two rule alone would take it.
+    for (const double impossible : {1e308, -1e17, std::nan("")}) {
+        SaveArray fileCopy = open()->getGlobalDataAr();
+        fileCopy.set(43, impossible);
+        fileCopy.set(fileCopy.size(), 0);
+        open()->saveFiles().saveAr2File(fileCopy, "globalFile_G_32_P_Mobile.sav");
+        errors.clear();
+
+        const auto account = open();
+        Controllers controllers;
+        account->loadGlobalData(controllers.allControllers);
+        EXPECT_EQ(controllers.bulbs(), 3) << impossible;
+        ASSERT_EQ(errors.size(), 1U);
+        EXPECT_EQ(errors[0].errorType, "ERROR_IN_LOADARFROMFILE");
+    }
+}
+
 } // namespace
 } // namespace tally

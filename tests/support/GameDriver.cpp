@@ -97,6 +97,9 @@ void GameDriver::start() {
     if (options.everyWriteFailsWith != 0) {
         fileAccess->failEveryWrite(options.everyWriteFailsWith);
     }
+    if (options.everyReadFailsWith != 0) {
+        fileAccess->failEveryRead(options.everyReadFailsWith, options.readsFailOnlyFor);
+    }
     scriptedDevice = std::make_unique<ScriptedDevice>(options.width, options.height);
     if (options.screenWidth > 0 && options.screenHeight > 0) {
         auto& screen = scriptedDevice->scriptedWindow.info;

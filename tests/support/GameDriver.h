@@ -38,6 +38,9 @@ struct GameOptions {
     std::filesystem::path application;
     /// The system's error number with which every write of the storage fails from the start, as on a full disk.
     int everyWriteFailsWith = 0;
+    /// The same for every read of a stored file, or of the one named, as in a folder that may not be read.
+    int everyReadFailsWith = 0;
+    std::string readsFailOnlyFor;
 };
 
 class GameDriver {

@@ -34,7 +34,9 @@ ReadResult readWhole(const std::filesystem::path& path) {
         }
         return ReadResult{.status = ReadResult::Status::failed, .error = systemError("cannot open", path, code)};
     }
-    ReadResult result{.status = ReadResult::Status::read};
+    struct stat status {};
+    ReadResult result{.status = ReadResult::Status::read,
+                      .device = ::fstat(descriptor, &status) == 0 ? static_cast<std::uint64_t>(status.st_dev) : 0};
     char buffer[65536];
     while (true) {
         const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
@@ -133,7 +135,28 @@ ReadResult Files::readStored(std::string_view name) const {
         return ReadResult{.status = ReadResult::Status::failed,
                           .error = IoError{.message = "refused a stored file name: " + std::string(name)}};
     }
+    if (everyReadFailsWith && (readsFailOnlyFor.empty() || readsFailOnlyFor == name)) {
+        return ReadResult{.status = ReadResult::Status::failed,
+                          .error = systemError("cannot open", *full, *everyReadFailsWith)};
+    }
     return readWhole(*full);
+}
+
+ReadResult Files::lookUpStored(std::string_view name) const {
+    const auto full = storedPath(name);
+    if (!full) {
+        return ReadResult{.status = ReadResult::Status::failed,
+                          .error = IoError{.message = "refused a stored file name: " + std::string(name)}};
+    }
+    struct stat status {};
+    if (::stat(full->c_str(), &status) != 0) {
+        const int code = errno;
+        if (code == ENOENT || code == ENOTDIR) {
+            return ReadResult{.status = ReadResult::Status::missing};
+        }
+        return ReadResult{.status = ReadResult::Status::failed, .error = systemError("cannot look up", *full, code)};
+    }
+    return ReadResult{.status = ReadResult::Status::read, .device = static_cast<std::uint64_t>(status.st_dev)};
 }
 
 bool Files::storedExists(std::string_view name) const {

@@ -43,6 +43,8 @@ struct ReadResult {
     Status status = Status::missing;
     std::string bytes;
     IoError error;
+    /// The file system that holds the file, when it was found: a drive mounted over the folder changes it.
+    std::uint64_t device = 0;
 
     [[nodiscard]] bool ok() const { return status == Status::read; }
 };
@@ -79,6 +81,8 @@ public:
     [[nodiscard]] std::vector<FolderEntry> listData(std::string_view folder) const;
 
     [[nodiscard]] ReadResult readStored(std::string_view name) const;
+    /// Whether the file is there and on which device, as `readStored` would tell it, without reading it.
+    [[nodiscard]] ReadResult lookUpStored(std::string_view name) const;
     [[nodiscard]] bool storedExists(std::string_view name) const;
     [[nodiscard]] FileProperties storedProperties(std::string_view name) const;
 
@@ -111,6 +115,13 @@ public:
     /// folder that may not be written (EACCES) does, leaving every file as it was.
     void failEveryWrite(int errorNumber) { everyWriteFailsWith = errorNumber; }
     void endFailingWrites() { everyWriteFailsWith.reset(); }
+    /// Makes every read of a stored file, or of the one named, fail with the system's error number until
+    /// `endFailingReads`, as a folder or file that may not be read (EACCES) or a drive that does not answer (EIO) does.
+    void failEveryRead(int errorNumber, std::string onlyName = {}) {
+        everyReadFailsWith = errorNumber;
+        readsFailOnlyFor = std::move(onlyName);
+    }
+    void endFailingReads() { everyReadFailsWith.reset(); }
 
 private:
     [[nodiscard]] std::optional<std::filesystem::path> dataPath(std::string_view path) const;
@@ -129,6 +140,8 @@ private:
     bool faultArmed = false;
     bool isStopped = false;
     std::optional<int> everyWriteFailsWith;
+    std::optional<int> everyReadFailsWith;
+    std::string readsFailOnlyFor;
 };
 
 } // namespace tally

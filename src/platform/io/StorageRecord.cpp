@@ -36,39 +36,75 @@ std::string StorageRecord::setAsideFileNameOf(std::string_view recordName) {
     return encodedName(recordName) + ".record.unreadable.json";
 }
 
-StorageRecord::StorageRecord(Files& files, std::string name, DebugLog& log)
-    : files(files), log(log), recordName(std::move(name)) {
+StorageRecord::StorageRecord(Files& files, std::string name, DebugLog& log, Check isPossible)
+    : files(files), log(log), recordName(std::move(name)), isPossible(std::move(isPossible)) {
     const std::string current = fileNameOf(recordName);
-    if (open(current, "record")) {
+    ReadResult read;
+    const Opening opening = open(current, "record", read);
+    if (opening == Opening::opened) {
         fileIsGood = true;
+        watch.noteStart(read, current);
         return;
     }
-    if (files.storedExists(current)) {
+    if (opening == Opening::unread) {
+        // Its previous version would stand in for values that are still there, and would be saved over them.
+        watch.noteStart(read, current);
+        openingError = read.error;
+        return;
+    }
+    if (opening == Opening::damaged) {
         const auto moved = files.renameStored(current, setAsideFileNameOf(recordName));
         log.write(fmt::format("Storage record {}: set aside as {}{}", recordName, setAsideFileNameOf(recordName),
                               moved ? "" : " failed: " + moved.error().message));
+        if (!moved) {
+            // The damaged file stays where it was, and the next flush replaces it as before.
+            watch.noteStart(read, current);
+            openPrevious();
+            return;
+        }
     }
-    if (open(previousFileNameOf(recordName), "previous version")) {
+    watch.noteStart(ReadResult{.status = ReadResult::Status::missing}, current);
+    openPrevious();
+}
+
+void StorageRecord::openPrevious() {
+    const std::string previous = previousFileNameOf(recordName);
+    ReadResult read;
+    switch (open(previous, "previous version", read)) {
+    case Opening::opened:
         log.write(fmt::format("Storage record {}: opened its previous version", recordName));
+        break;
+    case Opening::unread:
+        // The next flushes would replace it with what this run makes of an empty record.
+        watch.noteStart(read, previous);
+        openingError = read.error;
+        break;
+    case Opening::missing:
+    case Opening::damaged:
+        break;
     }
 }
 
-bool StorageRecord::open(const std::string& fileName, const char* which) {
-    const ReadResult read = files.readStored(fileName);
+StorageRecord::Opening StorageRecord::open(const std::string& fileName, const char* which, ReadResult& read) {
+    read = files.readStored(fileName);
     if (read.status == ReadResult::Status::missing) {
-        return false;
+        return Opening::missing;
     }
     if (!read.ok()) {
         log.write(fmt::format("Storage record {}: cannot read its {}: {}", recordName, which, read.error.message));
-        return false;
+        return Opening::unread;
     }
     auto parsed = parseJson(read.bytes);
     if (!parsed || !parsed->is_object()) {
         log.write(fmt::format("Storage record {}: its {} is damaged ({} bytes)", recordName, which, read.bytes.size()));
-        return false;
+        return Opening::damaged;
+    }
+    if (isPossible && !isPossible(*parsed)) {
+        log.write(fmt::format("Storage record {}: its {} is damaged (impossible values)", recordName, which));
+        return Opening::damaged;
     }
     data = std::move(*parsed);
-    return true;
+    return Opening::opened;
 }
 
 const nlohmann::json* StorageRecord::find(std::string_view key) const {
@@ -88,8 +124,18 @@ void StorageRecord::remove(std::string_view key) {
 }
 
 StorageRecord::FlushResult StorageRecord::flush() {
+    const std::string current = fileNameOf(recordName);
+    const StoredFileWatch::Look look = watch.look(files, current);
+    if (look.verdict != StoredFileWatch::Verdict::replace) {
+        if (look.isNew) {
+            log.write(fmt::format("Storage record {}: not written, since this run did not start from what is there",
+                                  recordName));
+        }
+        return FlushResult{.status = FlushStatus::held, .error = look.error, .hold = look};
+    }
     const std::string previous = fileIsGood ? previousFileNameOf(recordName) : std::string{};
-    const IoResult written = files.writeStored(fileNameOf(recordName), toJsonText(data), previous);
+    const IoResult written = files.writeStored(current, toJsonText(data), previous);
+    watch.noteWritten(files, current);
     if (!written) {
         log.write(fmt::format("Storage record {}: flush failed: {}", recordName, written.error().message));
         return FlushResult{.status = FlushStatus::failed, .error = written.error()};

@@ -7,6 +7,7 @@
 #include "gameplay/numbers/NumbersWorld.h"
 #include "gameplay/numbers/TaskLists.h"
 #include "gameplay/visual/numbers/NumbersHUD.h"
+#include "globals/KeptProgressMessage.h"
 #include "globals/PlayersAccount.h"
 #include "globals/Translator.h"
 #include "gui/MainHUD.h"
@@ -326,6 +327,17 @@ void tap(GameDriver& game, const DisplayObject& object) {
     game.touch(game.pixelsOf({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2}));
 }
 
+/// A folder with no Latin word, which the Ukrainian pages would be faulted for.
+constexpr const char* playersFolder = "/дані/Олена/ігри/збереження";
+
+void showRequest(const MessageRequest& request) {
+    std::vector<std::string> answers;
+    for (const auto& answer : request.answers) {
+        answers.push_back(answer.caption);
+    }
+    MainHUD::hud->showMessage(request.caption, request.text, answers);
+}
+
 /// The pages that the start page opens, each alone over it.
 std::vector<Scene> startScenes() {
     const auto alone = [](auto open) {
@@ -351,6 +363,13 @@ std::vector<Scene> startScenes() {
          "ModsSelectionPage"},
         {"languages", alone([](GameDriver&) { MainHUD::hud->showPageOfClass<LanguageSelectionPage>(); }),
          "LanguageSelectionPage"},
+        {"progress not read", alone([](GameDriver&) {
+             showRequest(keptProgressMessage(KeptProgress::unread, StorageError{.errorId = EIO}, playersFolder));
+         }),
+         "message"},
+        {"progress found",
+         alone([](GameDriver&) { showRequest(keptProgressMessage(KeptProgress::foundLater, {}, playersFolder)); }),
+         "message"},
         {"player name", alone([](GameDriver&) {
              MainHUD::hud->showPageOfClass<KeyboardPanel>(
                  {.caption = "TXID_CAP_SELECTPLAYERNAME", .text = "Олена", .maxStringLength = 20});
