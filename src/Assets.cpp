@@ -45,7 +45,8 @@ void Assets::init(const Services& services, int worldId, LoadCallbacks callbacks
     log = services.log;
     mods = std::make_unique<ModsManager>(services.files, services.loop, services.log);
     mods->listAllMods();
-    loader = std::make_unique<AssetLoader>(services.files, services.loop, services.decoder, services.audio);
+    loader =
+        std::make_unique<AssetLoader>(services.files, services.loop, services.decoder, services.audio, services.log);
     loader->enqueueFolder(std::string(commonFolder));
     if (services.withSound) {
         loader->enqueueFolder(std::string(soundFolder));

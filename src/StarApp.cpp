@@ -147,7 +147,8 @@ void StarApp::start() {
 
     auto& device = main.device();
     preloaderPictures =
-        std::make_unique<AssetLoader>(main.files(), device.loop(), device.imageDecoder(), device.audio());
+        std::make_unique<AssetLoader>(main.files(), device.loop(), device.imageDecoder(), device.audio(),
+                                      [&log = main.log()](std::string_view line) { log.write(line); });
     preloaderPictures->enqueueFolder(std::string(AppPreloader::pictureFolder));
     preloaderPictures->loadQueue(
         {.onComplete = guarded(lifetime, [this] { loadingScreen->takePictures(*preloaderPictures); })});

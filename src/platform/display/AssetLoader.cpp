@@ -70,6 +70,7 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
     EventLoop& loop;
     const ImageDecoder& decoder;
     Audio& audio;
+    std::function<void(std::string_view)> log;
 
     std::vector<Folder> queuedFolders;
     std::deque<Job> jobs;
@@ -81,8 +82,9 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> texturesByName;
     std::map<std::string, std::shared_ptr<const Sound>, std::less<>> soundsByName;
 
-    State(const Files& files, EventLoop& loop, const ImageDecoder& decoder, Audio& audio)
-        : files(files), loop(loop), decoder(decoder), audio(audio) {}
+    State(const Files& files, EventLoop& loop, const ImageDecoder& decoder, Audio& audio,
+          std::function<void(std::string_view)> log)
+        : files(files), loop(loop), decoder(decoder), audio(audio), log(std::move(log)) {}
 
     void later(void (State::*step)()) {
         loop.post([weak = weak_from_this(), step] {
@@ -213,10 +215,11 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
         const std::string name = stem(file);
         const double pictureWidth = size->width;
         const double pictureHeight = size->height;
-        Atlas::Source half = halfCopy(folder, where, *list, pictureRead.bytes, *size);
+        const std::uint32_t checksum = crc32Of(pictureRead.bytes);
+        Atlas::Source half = halfCopy(folder, where, *list, checksum, *size);
         removeAtlas(name);
-        auto atlas =
-            std::make_shared<const Atlas>(name, size->width, size->height, density, decoding(picture), std::move(half));
+        auto atlas = std::make_shared<const Atlas>(name, size->width, size->height, density,
+                                                   decoding(picture, checksum), std::move(half));
         atlases[name] = atlas;
 
         const auto frames = list->find("frames");
@@ -249,19 +252,44 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
 
     /// The file is read again whenever the atlas needs its pixels (when first drawn, and for a later upload)
     /// rather than kept: a screen that draws only the half-size copies never needs the full picture's bytes.
-    /// A file that changed its size since it was loaded draws nothing, since the atlas checks the size.
-    [[nodiscard]] Atlas::Source decoding(std::string path) const {
-        return [path = std::move(path), files = files, &decoder = decoder]() -> std::optional<Bitmap> {
+    /// It must still be the file that was loaded, since the frames were cut for that picture: one replaced
+    /// while the game runs (an upgrade, a rebuild, a mod edited in place) would be drawn as old frames cut
+    /// from new art. Such a file is refused and told, and the atlas draws nothing until the art is loaded
+    /// again.
+    [[nodiscard]] Atlas::Source decoding(std::string path, std::uint32_t checksum) {
+        return [path = std::move(path), checksum, files = files, &decoder = decoder,
+                loader = weak_from_this()]() -> std::optional<Bitmap> {
             const ReadResult read = files.readData(path);
-            return read.ok() ? decoder.decode(read.bytes) : std::nullopt;
+            if (!read.ok()) {
+                return std::nullopt;
+            }
+            if (crc32Of(read.bytes) != checksum) {
+                if (const auto self = loader.lock()) {
+                    self->warnLater(path + " changed since it was loaded; its art is not drawn");
+                }
+                return std::nullopt;
+            }
+            return decoder.decode(read.bytes);
         };
+    }
+
+    /// The atlas asks for its pixels in the middle of drawing, where the log's listeners must not run.
+    void warnLater(std::string line) {
+        if (!log) {
+            return;
+        }
+        loop.post([loader = weak_from_this(), line = std::move(line)] {
+            if (const auto self = loader.lock()) {
+                self->log(line);
+            }
+        });
     }
 
     /// The copy of the picture at half its size that the record may name beside it, which the atlas then
     /// draws small art from without ever decoding the full picture. It must have been made of this very
     /// picture: a mod that repaints the picture and leaves the old copy is drawn from the picture alone.
     [[nodiscard]] Atlas::Source halfCopy(const std::string& folder, const std::string& where,
-                                         const nlohmann::json& list, const std::string& pictureBytes,
+                                         const nlohmann::json& list, std::uint32_t pictureChecksum,
                                          ImageDecoder::Size size) {
         const auto half = list.find("half");
         if (half == list.end()) {
@@ -274,7 +302,7 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
             fail("atlas " + where + ": its half-size copy must be named with the checksum of its picture");
             return {};
         }
-        if (made->get<std::uint64_t>() != crc32Of(pictureBytes)) {
+        if (made->get<std::uint64_t>() != pictureChecksum) {
             return {};
         }
         const std::string path = folder + "/" + image->get<std::string>();
@@ -284,7 +312,7 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
             fail("atlas " + where + ": its half-size copy cannot be read or is not half its size");
             return {};
         }
-        return decoding(path);
+        return decoding(path, crc32Of(read.bytes));
     }
 
     static std::optional<Texture::Insets> readSlice(const nlohmann::json& slice) {
@@ -314,8 +342,9 @@ struct AssetLoader::State : std::enable_shared_from_this<State> {
     }
 };
 
-AssetLoader::AssetLoader(const Files& files, EventLoop& loop, const ImageDecoder& decoder, Audio& audio)
-    : state(std::make_shared<State>(files, loop, decoder, audio)) {}
+AssetLoader::AssetLoader(const Files& files, EventLoop& loop, const ImageDecoder& decoder, Audio& audio,
+                         std::function<void(std::string_view)> log)
+    : state(std::make_shared<State>(files, loop, decoder, audio, std::move(log))) {}
 
 AssetLoader::~AssetLoader() = default;
 

@@ -33,7 +33,9 @@ public:
         std::function<void(const std::string&)> onError;
     };
 
-    AssetLoader(const Files& files, EventLoop& loop, const ImageDecoder& decoder, Audio& audio);
+    /// `log` is told of a picture that was replaced since it was loaded, which is then not drawn.
+    AssetLoader(const Files& files, EventLoop& loop, const ImageDecoder& decoder, Audio& audio,
+                std::function<void(std::string_view)> log = {});
     ~AssetLoader();
     AssetLoader(const AssetLoader&) = delete;
     AssetLoader& operator=(const AssetLoader&) = delete;

@@ -17,26 +17,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::uint32_t red = 0xFF0000FF, blue = 0x0000FFFF, black = 0x000000FF;
+
 class AssetLoaderTest : public ::testing::Test {
 protected:
     fs::path root = fs::path(::testing::TempDir()) /
                     ("assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     testing::ScriptedDevice device{64, 64};
     Files files{DataFolders{root, root / "storage"}};
+    std::vector<std::string> logged;
     std::unique_ptr<AssetLoader> loader =
-        std::make_unique<AssetLoader>(files, device.eventLoop(), device.imageDecoder(), device.audio());
+        std::make_unique<AssetLoader>(files, device.eventLoop(), device.imageDecoder(), device.audio(),
+                                      [this](std::string_view line) { logged.emplace_back(line); });
 
     std::vector<double> progress;
     int completions = 0;
     std::vector<std::string> errors;
 
+    /// 8 x 4: one colour on the left half, another on the right.
+    static Bitmap halves(std::uint32_t left, std::uint32_t right) {
+        Bitmap picture(8, 4);
+        testing::paint(picture, 0, 0, 4, 4, left);
+        testing::paint(picture, 4, 0, 4, 4, right);
+        return picture;
+    }
+
     void SetUp() override {
         fs::remove_all(root);
-        // An 8 x 4 picture: red on the left half, blue on the right.
-        Bitmap picture(8, 4);
-        testing::paint(picture, 0, 0, 4, 4, 0xFF0000FF);
-        testing::paint(picture, 4, 0, 4, 4, 0x0000FFFF);
-        write("data/all/Art.png", encodePng(picture));
+        write("data/all/Art.png", encodePng(halves(red, blue)));
         // Frames listed out of name order, at two pixels a unit.
         write("data/all/Art.json", R"({"image": "Art.png", "density": 2, "frames": [
             {"name": "seq0001", "x": 4, "y": 0, "w": 4, "h": 4, "pivotX": 1, "pivotY": 2},
@@ -179,6 +187,66 @@ TEST_F(AssetLoaderTest, SmallArtIsDrawnFromTheHalfSizeCopyMadeOfItsPictureAndNev
     write("data/small/Art.png", "\x89PNG but then nothing a decoder could use");
     drawnAt(0);
     EXPECT_EQ(errors.size(), 1U) << "a picture without a header is refused at load";
+}
+
+TEST_F(AssetLoaderTest, APictureReplacedAfterItsLoadIsNeverCutAtTheOldFramesByALaterUpload) {
+    const std::string picture = encodePng(halves(red, blue));
+    const std::string halfCopy = encodePng(halves(red, blue).halfSize());
+    const std::string swapped = encodePng(halves(blue, red));
+    const std::string swappedHalf = encodePng(halves(blue, red).halfSize());
+    struct Case {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> replaced;
+        /// 8 draws from the full picture, 1 from the half-size copy.
+        double scale;
+        std::uint32_t drawn;
+        std::size_t linesLogged;
+    };
+    const Case cases[] = {
+        {"the full picture, drawn large", {{"Art.png", swapped}}, 8, black, 1},
+        {"the half-size copy, whose picture serves instead", {{"Art-half.png", swappedHalf}}, 1, blue, 1},
+        {"both, drawn small", {{"Art.png", swapped}, {"Art-half.png", swappedHalf}}, 1, black, 2},
+        {"neither, though both are written again", {{"Art.png", picture}, {"Art-half.png", halfCopy}}, 8, blue, 0},
+    };
+    for (const Case& replacement : cases) {
+        SCOPED_TRACE(replacement.name);
+        logged.clear();
+        write("data/swap/Art.png", picture);
+        write("data/swap/Art-half.png", halfCopy);
+        write("data/swap/Art.json", R"({"image": "Art.png", "density": 2, "half": {"image": "Art-half.png", "of": )" +
+                                        std::to_string(crc32Of(picture)) +
+                                        R"(}, "frames": [{"name": "right", "x": 4, "y": 0, "w": 4, "h": 4}]})");
+        load({"data/swap"});
+        device.advance(100);
+        auto image = std::make_shared<Image>(loader->texture("right"));
+        image->setPosition(8, 8);
+        image->setScale(replacement.scale);
+        device.display().stage().removeChildren();
+        device.display().stage().addChild(image);
+        ASSERT_EQ(device.screenshot().pixel(9, 9), blue);
+
+        for (const auto& [file, bytes] : replacement.replaced) {
+            write("data/swap/" + file, bytes);
+        }
+        // A new renderer has none of the old uploads: each size is made again from the files.
+        device.resize(64, 64);
+        EXPECT_EQ(device.screenshot().pixel(9, 9), replacement.drawn);
+        device.advance(1);
+        EXPECT_EQ(logged.size(), replacement.linesLogged);
+        for (const std::string& line : logged) {
+            EXPECT_NE(line.find("data/swap/Art"), std::string::npos) << line;
+        }
+    }
+
+    // Loading the folder again takes the new picture as it stands.
+    write("data/swap/Art.png", swapped);
+    load({"data/swap"});
+    device.advance(100);
+    auto image = std::make_shared<Image>(loader->texture("right"));
+    image->setPosition(8, 8);
+    image->setScale(8);
+    device.display().stage().addChild(image);
+    EXPECT_EQ(device.screenshot().pixel(9, 9), red);
 }
 
 } // namespace
