@@ -27,6 +27,15 @@ std::string skinAtlasName(int index) {
     return index == 0 ? name : name + std::to_string(index);
 }
 
+void keepUploaded(const TextureEntry& entry) {
+    if (entry.single) {
+        entry.single->atlas->keepUploaded();
+    }
+    for (const auto& frame : entry.frames) {
+        frame->atlas->keepUploaded();
+    }
+}
+
 } // namespace
 
 std::unique_ptr<AssetLoader> Assets::loader;
@@ -84,6 +93,11 @@ void Assets::setVariables() {
     }
     addRows(TextureKeys::dataFromOtherList);
     addRows(TextureKeys::dataFromInterfaceList);
+    // The font, the buttons and the panels are on every page: a page opened after a while of play, or the
+    // praise of the next solve, should not wait for their pictures to be decoded again.
+    for (const auto& row : TextureKeys::dataFromInterfaceList) {
+        keepUploaded(table.find(row.key)->second);
+    }
     // Only the number world's skin has a table of its own; any other skin adds no rows.
     if (skinCode == TextureKeys::numbersSkinCode) {
         addRows(TextureKeys::dataFromNumbersWorld);

@@ -75,6 +75,23 @@ public:
     }
 };
 
+/// Decodes as the desktop does, and counts the pictures it has decoded: a decoding is the costly step of
+/// drawing art, which a steady game should not repeat.
+class CountingImageDecoder final : public ImageDecoder {
+public:
+    std::optional<Bitmap> decode(std::string_view bytes) const override {
+        ++decodings;
+        return decoder.decode(bytes);
+    }
+    std::optional<Size> size(std::string_view bytes) const override { return decoder.size(bytes); }
+
+    [[nodiscard]] int count() const { return decodings; }
+
+private:
+    SdlImageDecoder decoder;
+    mutable int decodings = 0;
+};
+
 /// The clock and the loop come first, so that the device's base can be handed the loop.
 struct ScriptedTime {
     ManualClock manualClock;
@@ -105,6 +122,8 @@ public:
     Browser& browser() override { return scriptedBrowser; }
     SystemInfo systemInfo() const override { return info; }
     const ImageDecoder& imageDecoder() const override { return decoder; }
+    /// The pictures decoded since the device was made.
+    [[nodiscard]] int decodings() const { return decoder.count(); }
     std::string rendererName() const override { return "software"; }
 
     ScriptedWindow scriptedWindow;
@@ -183,7 +202,7 @@ private:
 
     std::unique_ptr<SdlRenderBackend> backend;
     std::unique_ptr<DisplayList> displayList;
-    SdlImageDecoder decoder;
+    CountingImageDecoder decoder;
     double nextFrameAt = framePeriodMs;
     Milliseconds lastFrameAt = 0;
     bool framesRan = true;

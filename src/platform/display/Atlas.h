@@ -49,6 +49,12 @@ public:
     /// Lets go of the pixels of every level, when the source can make them again.
     void releasePixels() const;
 
+    /// Art that every page draws from, such as the font and the buttons: once uploaded, the device keeps it
+    /// however long no picture draws it, so that a page opened after a while of play does not wait for a
+    /// decoding. Other art is given back when left undrawn for a while.
+    [[nodiscard]] bool staysUploaded() const { return kept; }
+    void keepUploaded() const { kept = true; }
+
 private:
     /// Level 0 or 1 from its source, when it has none yet and the source makes a picture of the right size.
     [[nodiscard]] const Bitmap& madeAgain(int level) const;
@@ -62,6 +68,7 @@ private:
     int pixelHeight = 0;
     /// Level 0 first; an empty bitmap is a level not made yet, or let go of.
     mutable Bitmap levels[smallestLevel + 1];
+    mutable bool kept = false;
 };
 
 } // namespace tally

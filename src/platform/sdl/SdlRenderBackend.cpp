@@ -29,10 +29,13 @@ struct TextureDeleter {
 };
 using TextureHandle = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
-/// How many pictures may be shown without a size of an atlas before its upload is dropped: five seconds
-/// of moving pictures. A page that was left, or a window that grew past the size at which small art was
-/// drawn from a smaller copy, so gives the device's memory back, while art that a moving picture leaves out
-/// for a moment is not decoded again and again.
+/// How many pictures may be shown without an atlas before its uploads are dropped, unless it stays uploaded:
+/// five seconds of moving pictures. A page that was left so gives the device's memory back, while art that a
+/// moving picture leaves out for a moment is not decoded again and again. A size of an atlas that is still
+/// drawn at another size stays, since it is art shown at moments (the praise of a solve, a page's large
+/// title) that would otherwise be decoded at every one of them. It goes only once the output has changed
+/// its size since it was last drawn, as when a window grew past the size at which small art was drawn from
+/// a smaller copy.
 constexpr std::uint64_t undrawnPresentsKept = 300;
 
 static_assert(sizeof(SDL_Color) == 4 && offsetof(Vertex, green) == offsetof(Vertex, red) + 1 &&
@@ -58,6 +61,10 @@ struct SdlRenderBackend::Resources {
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
     std::map<std::uint64_t, Upload> uploads;
     std::uint64_t presents = 0;
+    /// The count of presents when a picture was first drawn at the output's present size.
+    std::uint64_t resizedAt = 0;
+    int drawnWidth = 0;
+    int drawnHeight = 0;
     /// SDL's software renderer copies a quad that stands square as a rectangle cut to whole pixels, which
     /// leaves a gap of a pixel between neighbours that meet at a fraction; its corners are rounded first.
     bool snapsToPixels = false;
@@ -122,14 +129,34 @@ struct SdlRenderBackend::Resources {
 #endif
     }
 
+    void noteOutputSize() {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+        if (width != drawnWidth || height != drawnHeight) {
+            drawnWidth = width;
+            drawnHeight = height;
+            resizedAt = presents;
+        }
+    }
+
+    [[nodiscard]] bool isLongUndrawn(std::uint64_t drawnAt) const {
+        return presents - drawnAt > undrawnPresentsKept;
+    }
+
     /// What has not been drawn for long goes, as do pixels that a draw uploaded without being prepared.
     void releaseAfterPresent() {
         ++presents;
         bool released = false;
         for (auto& [id, upload] : uploads) {
             released = releaseFresh(upload) || released;
+            const auto atlas = upload.atlas.lock();
+            const bool atlasLeft =
+                (!atlas || !atlas->staysUploaded()) &&
+                isLongUndrawn(*std::max_element(std::begin(upload.drawnAt), std::end(upload.drawnAt)));
             for (int level = 0; level <= Atlas::smallestLevel; ++level) {
-                if (upload.levels[level] && presents - upload.drawnAt[level] > undrawnPresentsKept) {
+                const bool outgrown = upload.drawnAt[level] < resizedAt && isLongUndrawn(upload.drawnAt[level]);
+                if (upload.levels[level] && (atlasLeft || outgrown)) {
                     upload.levels[level].reset();
                     released = true;
                 }
@@ -228,6 +255,7 @@ void SdlRenderBackend::prepare(const std::shared_ptr<const Atlas>& atlas, unsign
 }
 
 void SdlRenderBackend::clear(std::uint32_t rgb) {
+    resources->noteOutputSize();
     SDL_SetRenderDrawBlendMode(resources->renderer.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(resources->renderer.get(), static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
                            static_cast<Uint8>(rgb), 255);

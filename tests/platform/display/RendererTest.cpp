@@ -276,30 +276,42 @@ TEST_F(DrawingTest, AnAtlasMadeOnDemandDecodesOnlyThePictureThatTheDrawnSizesNee
     EXPECT_EQ(fullDecodings, 2) << "art drawn large decodes the full picture";
 }
 
-TEST_F(DrawingTest, AnAtlasLeftUndrawnForLongGivesItsUploadBackAndIsDecodedAgainWhenShown) {
+TEST_F(DrawingTest, AnAtlasLeftUndrawnForLongGivesItsUploadBackUnlessItStaysButASizeLeftOutBesideAnotherStays) {
     int decodings = 0;
     const auto decoded = std::make_shared<const Atlas>("art", 8, 4, 1.0, [&] {
         ++decodings;
         return std::optional(makeAtlas()->pixelsAtLevel(0));
     });
-    const auto shown = add(cut(decoded, {0, 0, 4, 4}), 10, 10, 5);
+    const auto large = add(cut(decoded, {0, 0, 4, 4}), 10, 10, 5);
+    const auto small = add(cut(decoded, {4, 0, 4, 4}), 60, 10, 0.5);
     const auto moving = add(square, 0, 60, 1);
-    const auto presentWithout = [&](int pictures) {
-        shown->setVisible(false);
+    const auto presentWithout = [&](const std::vector<Image*>& hidden, int pictures) {
+        for (Image* image : hidden) {
+            image->setVisible(false);
+        }
         for (int picture = 1; picture <= pictures; ++picture) {
             moving->setPosition(picture % 50, 60);
             ASSERT_TRUE(display.frame(0));
         }
-        shown->setVisible(true);
+        for (Image* image : hidden) {
+            image->setVisible(true);
+        }
         display.frame(0);
     };
     display.frame(0);
     ASSERT_EQ(decodings, 1);
-    presentWithout(200);
+    // Such as the praise of a solve, drawn from the full picture while the rest of the text is drawn smaller.
+    presentWithout({large.get()}, 400);
+    EXPECT_EQ(decodings, 1) << "a size left out while the atlas is drawn at another stays uploaded";
+    presentWithout({large.get(), small.get()}, 200);
     EXPECT_EQ(decodings, 1) << "art left out of a few seconds of pictures stays uploaded";
-    presentWithout(400);
-    EXPECT_EQ(decodings, 2);
+    presentWithout({large.get(), small.get()}, 400);
+    EXPECT_EQ(decodings, 2) << "once for both sizes";
     EXPECT_TRUE(near(at(display.drawToBitmap(), 20, 20), white));
+
+    decoded->keepUploaded();
+    presentWithout({large.get(), small.get()}, 400);
+    EXPECT_EQ(decodings, 2) << "art that every page draws from stays";
 }
 
 TEST_F(DrawingTest, AFrameThatShowsNothingNewLeavesTheDisplayStillUnlessAListenerAsksForMore) {
