@@ -58,6 +58,8 @@ PlayersAccount::PlayersAccount(const MainConfig& config, Files& files, DebugLog&
                                              },
                                          .tellOfKeptProgress =
                                              [this](KeptProgress kept, const StorageError& error) {
+                                                 // A file held back is not saved, so the save is not whole.
+                                                 fileWriteFailedSinceFlush = true;
                                                  tellOfKeptProgressOnce(kept, error);
                                              }}) {
     assert(account == nullptr && "one account at a time");

@@ -97,16 +97,13 @@ bool SaveFiles::mayReplace(std::string_view path) const {
     if (setup.log) {
         setup.log(fmt::format("not writing save file {}, since this run did not start from what is there", path));
     }
-    if (!look.isNew) {
-        return false;
-    }
     const StorageError error{.errorType = "ERROR_IN_LOADARFROMFILE",
                              .path = std::string(path),
                              .errorId = look.error.code,
                              .errorName = "IOError",
                              .errorMessage = look.error.message,
                              .stackTrace = "SaveFiles::saveAr2File"};
-    if (look.verdict == StoredFileWatch::Verdict::unread) {
+    if (look.isNew && look.verdict == StoredFileWatch::Verdict::unread) {
         report(error);
     }
     if (setup.tellOfKeptProgress) {

@@ -25,7 +25,7 @@ using StorageErrorReporter = std::function<void(const StorageError&)>;
 /// read now, or it appeared, after the run started without it.
 enum class KeptProgress { unread, foundLater };
 
-/// Told of a stored file that the run keeps its writes off; `error` says why it was unread.
+/// Told of a stored file that the run keeps its writes off, at each write held back; `error` says why it was unread.
 using KeptProgressTeller = std::function<void(KeptProgress kept, const StorageError& error)>;
 
 } // namespace tally

@@ -169,6 +169,24 @@ INSTANTIATE_TEST_SUITE_P(Everything, UnreadProgress,
                                            UnreadCase{"WorldFile", worldFile, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(UnreadProgress, AFileKeptFromTheSavesLeavesNoSaveToldWhole) {
+    const SavedProgress saved;
+    GameDriver game({.platformGroup = "PC"},
+                    {.width = 480, .height = 360, .everyReadFailsWith = EACCES, .readsFailOnlyFor = globalFile});
+    game.restartWith(saved.folder);
+    game.press("TXID_MSGANS_OK");
+    game.files().failEveryWrite(ENOSPC);
+    saveByTurningAway(game);
+    ASSERT_EQ(shownMessages().size(), 1U);
+    EXPECT_EQ(shownMessages()[0].first, "TXID_MSGCAP_SAVEFAILED");
+
+    // The record is saved again, but the global file is still held back.
+    game.files().endFailingWrites();
+    saveByTurningAway(game);
+    ASSERT_EQ(shownMessages().size(), 1U);
+    EXPECT_EQ(shownMessages()[0].first, "TXID_MSGCAP_SAVEFAILED");
+}
+
 TEST(UnreadProgress, ADriveMountedOverTheFolderWhileTheGameRunsIsNotWrittenOver) {
     const SavedProgress saved;
     const std::filesystem::path drive = "/dev/shm";
