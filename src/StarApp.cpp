@@ -206,13 +206,14 @@ void StarApp::onAssetsLoadComplete() {
         .writeParam = writeParam,
         .random = main.random()});
     soundPlayer->init();
+    translationFiles = std::make_shared<ExternalTranslationsManager>(main.files(), device.loop());
     // The menu commands read the translator, so it comes first.
     translator = std::make_unique<Translator>(
         Translator::Setup{.builtInRows = builtInPhraseRows(main.config.addresses),
                           .readParam = readParam,
                           .writeParam = writeParam,
                           .systemLanguage = [&device] { return systemLanguage(device); },
-                          .loadTranslationFiles = ExternalTranslationsManager::readerOf(main.files(), device.loop())});
+                          .loadTranslationFiles = ExternalTranslationsManager::readerOf(translationFiles)});
     commands = std::make_unique<MenuCommandsPerformer>(MenuCommandsPerformer::Setup{
         .config = main.config,
         .storeLinks = main.multiplatformManager,
@@ -273,7 +274,7 @@ void StarApp::tellOfSaveFailure(const StorageError& error) {
     // it waits for the first frame that leaves no page to make.
     untoldSaveFailure = error;
     untoldSaveFailureWatch = Main::self->device().display().onFrame([this](double) {
-        if (MainHUD::hud == nullptr || MainHUD::hud->queuedPages() > 0 || !untoldSaveFailure) {
+        if (!mayTellAtStart() || !untoldSaveFailure) {
             return;
         }
         const StorageError told = *std::exchange(untoldSaveFailure, std::nullopt);
@@ -311,7 +312,7 @@ void StarApp::tellOfKeptProgress(KeptProgress kept, const StorageError& error) {
     // Told at opening, before there is a screen, it waits as a failure to save does.
     untoldKeptProgress.push_back(keptProgressMessage(kept, error, Main::self->files().folders().storage.string()));
     untoldKeptProgressWatch = Main::self->device().display().onFrame([this](double) {
-        if (MainHUD::hud == nullptr || MainHUD::hud->queuedPages() > 0) {
+        if (!mayTellAtStart()) {
             return;
         }
         untoldKeptProgressWatch.cancel();
@@ -319,6 +320,11 @@ void StarApp::tellOfKeptProgress(KeptProgress kept, const StorageError& error) {
             showMessageRequest(std::move(request));
         }
     });
+}
+
+bool StarApp::mayTellAtStart() const {
+    return MainHUD::hud != nullptr && MainHUD::hud->queuedPages() == 0 && translationFiles &&
+           !translationFiles->isReading();
 }
 
 void StarApp::switchMergedArt4World(std::int32_t wid, const SkinRecord& skinOb) {

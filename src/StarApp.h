@@ -17,6 +17,7 @@ namespace tally {
 
 class AppPreloader;
 class AssetLoader;
+class ExternalTranslationsManager;
 class GuiEnvironment;
 class Http;
 class MenuCommandsPerformer;
@@ -75,6 +76,9 @@ private:
     void showSaveBox(MessageRequest request, const std::shared_ptr<MessageBox>& box);
     /// A box that says that saved progress is kept from this run's saves, over the first page as well.
     void tellOfKeptProgress(KeptProgress kept, const StorageError& error);
+    /// Whether a box told at start may come up now: a page still to be made would cover it, and before the
+    /// translation files have arrived it would speak English to every player.
+    [[nodiscard]] bool mayTellAtStart() const;
 
     std::shared_ptr<AppPreloader> loadingScreen;
     std::unique_ptr<AssetLoader> preloaderPictures;
@@ -85,6 +89,8 @@ private:
     std::unique_ptr<PlayersAccount> account;
     std::unique_ptr<SoundPlayer> soundPlayer;
     std::unique_ptr<Translator> translator;
+    /// The translator's reader, asked whether its files are still on their way.
+    std::shared_ptr<ExternalTranslationsManager> translationFiles;
     std::unique_ptr<MenuCommandsPerformer> commands;
     std::unique_ptr<MyPool> pool;
     std::shared_ptr<NewGameScreen> screen;

@@ -9,17 +9,22 @@ namespace tally {
 
 ExternalTranslationsManager::ExternalTranslationsManager(Files& files, EventLoop& loop) : files(files), loop(loop) {}
 
-std::function<void(Translator&)> ExternalTranslationsManager::readerOf(Files& files, EventLoop& loop,
-                                                                       std::string folder) {
-    auto manager = std::make_shared<ExternalTranslationsManager>(files, loop);
+std::function<void(Translator&)>
+ExternalTranslationsManager::readerOf(const std::shared_ptr<ExternalTranslationsManager>& manager, std::string folder) {
     return [manager, folder = std::move(folder)](Translator& translator) {
         manager->loadTranslationsFromDirectory(folder, translator);
     };
 }
 
+std::function<void(Translator&)> ExternalTranslationsManager::readerOf(Files& files, EventLoop& loop,
+                                                                       std::string folder) {
+    return readerOf(std::make_shared<ExternalTranslationsManager>(files, loop), std::move(folder));
+}
+
 void ExternalTranslationsManager::loadTranslationsFromDirectory(std::string_view path, Translator& reader) {
     ++*reading;
-    if (!files.dataExists(path)) {
+    readingUnderWay = files.dataExists(path);
+    if (!readingUnderWay) {
         return;
     }
     translator = &reader;
@@ -45,6 +50,7 @@ void ExternalTranslationsManager::later(std::function<void(ExternalTranslationsM
 void ExternalTranslationsManager::handleCurrentEntry() {
     const int thisReading = *reading;
     if (currentlyLoadeFileId >= static_cast<int>(files2Load.size())) {
+        readingUnderWay = false;
         translator->doOnAllTranslationsLoaded();
         return;
     }

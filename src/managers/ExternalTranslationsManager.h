@@ -28,7 +28,15 @@ public:
     /// doOnAllTranslationsLoaded after the last entry.
     void loadTranslationsFromDirectory(std::string_view path, Translator& reader);
 
-    /// How a translator reads its files: the loader lives in the function, so it goes with the translator.
+    /// Whether a reading has begun and not yet reached its last file. Texts shown meanwhile that only the files
+    /// translate fall back to English.
+    [[nodiscard]] bool isReading() const { return readingUnderWay; }
+
+    /// How a translator reads its files through this loader, which must outlive the function.
+    [[nodiscard]] static std::function<void(Translator&)>
+    readerOf(const std::shared_ptr<ExternalTranslationsManager>& manager,
+             std::string folder = std::string(translationsFolder));
+    /// The same with a loader of its own, which lives in the function and so goes with the translator.
     [[nodiscard]] static std::function<void(Translator&)>
     readerOf(Files& files, EventLoop& loop, std::string folder = std::string(translationsFolder));
 
@@ -44,6 +52,7 @@ private:
     int currentlyLoadeFileId = 0;
     // Work queued for an older reading, or for a loader that is gone, finds this changed and does nothing.
     std::shared_ptr<int> reading = std::make_shared<int>(0);
+    bool readingUnderWay = false;
 };
 
 } // namespace tally

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace tally {
@@ -26,13 +28,13 @@ struct LoaderFixture {
         TemporaryFolders::put(temporary.folders.application / "data" / "translations" / name, text);
     }
 
-    Translator& start() {
+    Translator& start(std::function<void(Translator&)> reader = {}) {
         translator.emplace(Translator::Setup{
             .builtInRows = {{"TXID_CAP_NEWS", {{"en", "NEWS"}}}},
             .readParam = params.reader(),
             .writeParam = params.writer(),
             .systemLanguage = [] { return std::string("en"); },
-            .loadTranslationFiles = ExternalTranslationsManager::readerOf(files, loop),
+            .loadTranslationFiles = reader ? std::move(reader) : ExternalTranslationsManager::readerOf(files, loop),
         });
         return *translator;
     }
@@ -74,6 +76,22 @@ TEST(ExternalTranslationsManager, AMissingFolderReadsNothing) {
     auto& translator = f.start();
     EXPECT_FALSE(f.loop.timeToNextWork().has_value());
     EXPECT_EQ(translator.getLocalizedVersionOfText("TXID_CAP_NEWS"), "NEWS");
+}
+
+// Whoever tells the player something at start waits for this, or speaks English to everyone.
+TEST(ExternalTranslationsManager, SaysWhetherItsFilesAreStillOnTheirWay) {
+    LoaderFixture f;
+    f.put("pl.json", R"({"lang_code": "pl", "lang_selfname": "Polski", "phrases": {"TXID_CAP_NEWS": "WIADOMOŚCI"}})");
+    const auto manager = std::make_shared<ExternalTranslationsManager>(f.files, f.loop);
+    EXPECT_FALSE(manager->isReading());
+    auto& translator = f.start(ExternalTranslationsManager::readerOf(manager));
+    EXPECT_TRUE(manager->isReading());
+    f.settle();
+    EXPECT_FALSE(manager->isReading());
+    EXPECT_EQ(translator.getLocalizedVersionOfText("TXID_CAP_NEWS"), "WIADOMOŚCI");
+
+    manager->loadTranslationsFromDirectory("data/nowhere", translator);
+    EXPECT_FALSE(manager->isReading()) << "a missing folder would keep everyone waiting";
 }
 
 TEST(ExternalTranslationsManager, StopsWhenTheTranslatorGoesMidway) {

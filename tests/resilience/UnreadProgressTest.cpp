@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -185,6 +186,25 @@ TEST(UnreadProgress, AFileKeptFromTheSavesLeavesNoSaveToldWhole) {
     saveByTurningAway(game);
     ASSERT_EQ(shownMessages().size(), 1U);
     EXPECT_EQ(shownMessages()[0].first, "TXID_MSGCAP_SAVEFAILED");
+}
+
+TEST(UnreadProgress, IsToldInThePlayersLanguageAtStart) {
+    const SavedProgress saved;
+    {
+        std::ifstream in(saved.folder / recordFile, std::ios::binary);
+        auto record = parseJson(std::string(std::istreambuf_iterator<char>(in), {})).value();
+        record["lang"] = "uk";
+        std::ofstream(saved.folder / recordFile, std::ios::binary) << toJsonText(record);
+    }
+    GameDriver game({.platformGroup = "PC"},
+                    {.width = 480, .height = 360, .everyReadFailsWith = EACCES, .readsFailOnlyFor = globalFile});
+    game.restartWith(saved.folder);
+    // The box comes up before the translation files have all been read; it must wait for them, or it falls back to
+    // English under a Ukrainian start page.
+    const auto& boxes = MainHUD::hud->messageBoxes();
+    const auto box = std::ranges::find_if(boxes, [](const auto& shown) { return shown->isVisible(); });
+    ASSERT_NE(box, boxes.end());
+    EXPECT_EQ((*box)->captionField().getCurrentText(), "ПРОГРЕС НЕ ПРОЧИТАНО");
 }
 
 TEST(UnreadProgress, ADriveMountedOverTheFolderWhileTheGameRunsIsNotWrittenOver) {
