@@ -218,16 +218,6 @@ protected:
         }
     }
 
-    static int pixelsOfModColor(const Bitmap& picture) {
-        int count = 0;
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                count += picture.pixel(x, y) == modColor ? 1 : 0;
-            }
-        }
-        return count;
-    }
-
     TemporaryFolders temporary;
     std::filesystem::path application = temporary.folders.application;
 };
@@ -256,7 +246,7 @@ TEST_P(BrokenModArt, TheChosenModGivesWayToThePackagedArtAndTheLogSaysWhy) {
     }
     // A picture cut short has a sound header: it fails only when its pixels are first needed.
     EXPECT_FALSE(Assets::texture("TEX_LETTERTOKENBASE")->atlas->pixelsAtLevel(0).isEmpty());
-    EXPECT_EQ(pixelsOfModColor(game.screenshot()), 0);
+    EXPECT_EQ(testing::pixelsOfColor(game.screenshot(), modColor), 0);
     EXPECT_EQ(PlayersAccount::account->getParamOfName("lastPlayedMod", "none"), "broken");
 
     const auto lines = game.log().lines();

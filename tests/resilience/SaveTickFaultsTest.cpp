@@ -23,6 +23,7 @@ namespace {
 
 using testing::GameDriver;
 using testing::Progress;
+using testing::shownMessages;
 using Step = Files::WriteStep;
 using Kind = Files::FaultKind;
 
@@ -128,17 +129,6 @@ TEST(SaveTickFaults, AFailedWriteLeavesTheStateOfBeforeOrAfterTheTick) {
 
 TEST(SaveTickFaults, StoppingDeadInAWriteLeavesTheStateOfBeforeOrAfterTheTick) {
     checkEveryFaultOfATick(Kind::stop);
-}
-
-/// The untranslated caption and text of every visible message box.
-std::vector<std::pair<std::string, std::string>> shownMessages() {
-    std::vector<std::pair<std::string, std::string>> shown;
-    for (const auto& box : MainHUD::hud->messageBoxes()) {
-        if (box->isVisible()) {
-            shown.emplace_back(box->captionField().getUntranslatedText(), box->textField().getUntranslatedText());
-        }
-    }
-    return shown;
 }
 
 TEST(SaveTickFaults, AFullDiskIsToldOnceAndThePlayKeptInMemoryIsSavedOnceThereIsRoom) {

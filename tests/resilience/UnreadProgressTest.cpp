@@ -29,6 +29,7 @@ namespace {
 using testing::GameDriver;
 using testing::NumberGame;
 using testing::Progress;
+using testing::shownMessages;
 
 const std::string recordFile = "G_32_P_PC%2FSaves.record.json";
 const std::string globalFile = "globalFile_G_32_P_PC.sav";
@@ -41,17 +42,6 @@ std::map<std::string, std::string> filesIn(const std::filesystem::path& folder) 
         files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
     }
     return files;
-}
-
-/// The untranslated caption and text of every visible message box.
-std::vector<std::pair<std::string, std::string>> shownMessages() {
-    std::vector<std::pair<std::string, std::string>> shown;
-    for (const auto& box : MainHUD::hud->messageBoxes()) {
-        if (box->isVisible()) {
-            shown.emplace_back(box->captionField().getUntranslatedText(), box->textField().getUntranslatedText());
-        }
-    }
-    return shown;
 }
 
 /// A player's stored files after two solved tasks of the main sequence, each saved by a tick, so that the record's

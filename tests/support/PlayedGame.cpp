@@ -8,6 +8,9 @@
 #include "gameplay/visual/numbers/NumbersHUD.h"
 #include "globals/PlayersAccount.h"
 #include "globals/controllers/CurrenciesController.h"
+#include "gui/MainHUD.h"
+#include "gui/MessageBox.h"
+#include "gui/text/MultilangTextField.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +131,26 @@ std::string boardFault(const NumberScreen& board) {
         }
     }
     return {};
+}
+
+std::vector<std::pair<std::string, std::string>> shownMessages() {
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const auto& box : MainHUD::hud->messageBoxes()) {
+        if (box->isVisible()) {
+            shown.emplace_back(box->captionField().getUntranslatedText(), box->textField().getUntranslatedText());
+        }
+    }
+    return shown;
+}
+
+int pixelsOfColor(const Bitmap& picture, std::uint32_t color) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            count += picture.pixel(x, y) == color ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 } // namespace tally::testing

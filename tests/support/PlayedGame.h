@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tally {
 
@@ -33,6 +35,12 @@ struct Progress {
 };
 [[nodiscard]] Progress currentProgress();
 [[nodiscard]] std::string describe(const Progress& progress);
+
+/// The untranslated caption and text of every visible message box.
+[[nodiscard]] std::vector<std::pair<std::string, std::string>> shownMessages();
+
+/// How many pixels of the picture have exactly this colour.
+[[nodiscard]] int pixelsOfColor(const Bitmap& picture, std::uint32_t color);
 
 /// Every token on a slot or at its home, the slot and token flags agreeing, and no two tokens on one slot; empty
 /// when it holds, else what broke.

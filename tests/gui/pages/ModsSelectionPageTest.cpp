@@ -16,6 +16,7 @@
 #include "platform/display/PngWriter.h"
 #include "platform/io/TemporaryFolders.h"
 #include "support/GameDriver.h"
+#include "support/PlayedGame.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -94,16 +95,6 @@ struct ModsFixture : ::testing::Test {
         ASSERT_EQ(Assets::modsManager()->getSelectedModFolder(), folder);
     }
 
-    static int pixelsOfModColor(const Bitmap& picture) {
-        int count = 0;
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                count += picture.pixel(x, y) == modColor ? 1 : 0;
-            }
-        }
-        return count;
-    }
-
     static bool startPageVisible() {
         const auto start = MainHUD::hud->getPageOfClass(PageClass::of<PreStartPage>());
         return start && start->isVisible();
@@ -144,7 +135,7 @@ TEST_F(ModsFixture, AModIsListedSelectedRememberedAndDrawsTheBoard) {
     game.advance(2000);
     EXPECT_EQ(StarApp::app->preloader()->parent(), nullptr);
     // The board's slots and digits come from the mod's atlas, painted in one colour.
-    EXPECT_GT(pixelsOfModColor(game.screenshot()), 20000);
+    EXPECT_GT(testing::pixelsOfColor(game.screenshot(), modColor), 20000);
 }
 
 TEST_F(ModsFixture, ArrowsWrapAndClosingKeepsTheStoredChoice) {
@@ -185,7 +176,7 @@ TEST_F(ModsFixture, ABrokenOrPartialAtlasStillStartsTheWorld) {
         // mod's choice, and only the frames that are there are drawn.
         EXPECT_EQ(Assets::frames("TXS_TOKENBASE").empty(), folder == "c-partial");
         game.advance(1000);
-        const int painted = pixelsOfModColor(game.screenshot());
+        const int painted = testing::pixelsOfColor(game.screenshot(), modColor);
         if (folder == "c-partial") {
             EXPECT_GT(painted, 0);
         } else {
