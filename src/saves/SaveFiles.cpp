@@ -9,6 +9,19 @@
 
 namespace tally {
 
+namespace {
+
+StorageError ioErrorOf(std::string_view errorType, std::string_view path, const IoError& error, const char* where) {
+    return StorageError{.errorType = std::string(errorType),
+                        .path = std::string(path),
+                        .errorId = error.code,
+                        .errorName = "IOError",
+                        .errorMessage = error.message,
+                        .stackTrace = where};
+}
+
+} // namespace
+
 SaveFiles::SaveFiles(Files& files, Setup setup) : files(files), setup(std::move(setup)) {}
 
 std::string SaveFiles::globalSavePath() const {
@@ -37,12 +50,7 @@ std::optional<SaveArray> SaveFiles::loadArFromFile(std::string_view path) const 
         return std::nullopt;
     }
     if (!read.ok()) {
-        const StorageError error{.errorType = "ERROR_IN_LOADARFROMFILE",
-                                 .path = std::string(path),
-                                 .errorId = read.error.code,
-                                 .errorName = "IOError",
-                                 .errorMessage = read.error.message,
-                                 .stackTrace = "SaveFiles::loadArFromFile"};
+        const StorageError error = ioErrorOf(readErrorType, path, read.error, "SaveFiles::loadArFromFile");
         report(error);
         if (firstRead && setup.tellOfKeptProgress) {
             setup.tellOfKeptProgress(KeptProgress::unread, error);
@@ -54,7 +62,7 @@ std::optional<SaveArray> SaveFiles::loadArFromFile(std::string_view path) const 
         Routines::readArrayFromByteArray(ar, ByteString(read.bytes.begin(), read.bytes.end()));
         return ar;
     } catch (const EndOfDataError& error) {
-        report({.errorType = "ERROR_IN_LOADARFROMFILE",
+        report({.errorType = std::string(readErrorType),
                 .path = std::string(path),
                 .errorName = "EOFError",
                 .errorMessage = error.what(),
@@ -76,12 +84,7 @@ void SaveFiles::saveAr2File(const SaveArray& ar, std::string_view path) const {
         files.writeStored(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     watches[std::string(path)].noteWritten(files, path);
     if (!written) {
-        report({.errorType = std::string(writeErrorType),
-                .path = std::string(path),
-                .errorId = written.error().code,
-                .errorName = "IOError",
-                .errorMessage = written.error().message,
-                .stackTrace = "SaveFiles::saveAr2File"});
+        report(ioErrorOf(writeErrorType, path, written.error(), "SaveFiles::saveAr2File"));
     }
 }
 
@@ -97,12 +100,7 @@ bool SaveFiles::mayReplace(std::string_view path) const {
     if (setup.log) {
         setup.log(fmt::format("not writing save file {}, since this run did not start from what is there", path));
     }
-    const StorageError error{.errorType = "ERROR_IN_LOADARFROMFILE",
-                             .path = std::string(path),
-                             .errorId = look.error.code,
-                             .errorName = "IOError",
-                             .errorMessage = look.error.message,
-                             .stackTrace = "SaveFiles::saveAr2File"};
+    const StorageError error = ioErrorOf(readErrorType, path, look.error, "SaveFiles::saveAr2File");
     if (look.isNew && look.verdict == StoredFileWatch::Verdict::unread) {
         report(error);
     }

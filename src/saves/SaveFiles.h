@@ -32,7 +32,8 @@ public:
         KeptProgressTeller tellOfKeptProgress;
     };
 
-    /// The error type of a save file that could not be written.
+    /// The error types of a save file that could not be read, and of one that could not be written.
+    static constexpr std::string_view readErrorType = "ERROR_IN_LOADARFROMFILE";
     static constexpr std::string_view writeErrorType = "ERROR_IN_SAVEAR2FILE";
 
     SaveFiles(Files& files, Setup setup);

@@ -66,6 +66,15 @@ struct Controllers : AccountDataControllers {
     [[nodiscard]] double bulbs() const { return currenciesController->countCurrencyOfCode("currency_bulbs"); }
 };
 
+/// A run that earns three bulbs and saves them, into the record and the global file.
+void earnThreeBulbsAndSave(PlayersAccount& account) {
+    Controllers controllers;
+    account.loadGlobalData(controllers.allControllers);
+    controllers.currenciesController->gainCurrency("currency_bulbs", 3);
+    account.saveGlobalData(controllers.allControllers);
+    account.doFlush();
+}
+
 TEST_F(PlayersAccountTest, AFirstStartCreatesAndFlushesTheRecordThenCountsTheLaunch) {
     const auto account = open();
     EXPECT_EQ(PlayersAccount::account, account.get());
@@ -276,14 +285,7 @@ TEST_F(PlayersAccountTest, TheGlobalSaveFileHoldsTheLayoutByteForByte) {
 }
 
 TEST_F(PlayersAccountTest, AccountDataComesBackFromTheFileWhenTheRecordIsLost) {
-    {
-        const auto account = open();
-        Controllers controllers;
-        account->loadGlobalData(controllers.allControllers);
-        controllers.currenciesController->gainCurrency("currency_bulbs", 3);
-        account->saveGlobalData(controllers.allControllers);
-        account->doFlush();
-    }
+    earnThreeBulbsAndSave(*open());
     for (const auto& name :
          {StorageRecord::fileNameOf("G_32_P_Mobile/Saves"), StorageRecord::previousFileNameOf("G_32_P_Mobile/Saves")}) {
         std::filesystem::remove(temporary.folders.storage / name);
@@ -296,14 +298,7 @@ TEST_F(PlayersAccountTest, AccountDataComesBackFromTheFileWhenTheRecordIsLost) {
 }
 
 TEST_F(PlayersAccountTest, AGlobalFileThatNoWriterCouldMakeIsPassedOverForTheStoredCopy) {
-    {
-        const auto account = open();
-        Controllers controllers;
-        account->loadGlobalData(controllers.allControllers);
-        controllers.currenciesController->gainCurrency("currency_bulbs", 3);
-        account->saveGlobalData(controllers.allControllers);
-        account->doFlush();
-    }
+    earnThreeBulbsAndSave(*open());
     // Longer than the stored copy, so that the better-of-two rule alone would take it.
     for (const double impossible : {1e308, -1e17, std::nan("")}) {
         SaveArray fileCopy = open()->getGlobalDataAr();

@@ -285,9 +285,7 @@ void playScene(Painter& p, const Atlases& a, double width, double height) {
     bigNumber(p, a, "42", width * 0.32, 60);
 
     // Twelve hues on twelve slots, spelling the letters that tiles must keep apart.
-    const std::u16string lookAlikes = u"aoliнигґіїʼ-";
     const std::u16string strip = u"aoliингґії'-";
-    (void)lookAlikes;
     const double side = 92;
     const double stripLeft = 40 + side / 2;
     for (int i = 0; i < 12; ++i) {
@@ -295,28 +293,24 @@ void playScene(Painter& p, const Atlases& a, double width, double height) {
         p.image(a.at("w905_LetterPlace4new0000"), x, 200, side / 200);
         token(p, a, x, 200, side / 200, hsv(i * 30.0, 0.76, 1), letterIndex(strip[i]), i == 5);
     }
-    // A phrase half spelt: "forty two", its second word still to fill.
-    const std::u16string phrase = u"forty two";
-    for (std::size_t i = 0; i < phrase.size(); ++i) {
-        if (phrase[i] == u' ') {
-            continue;
+    // A phrase on a row of slots centred on the number, its first `filled` letters placed, each word in its hue.
+    const auto board = [&](std::u16string_view phrase, double y, std::size_t filled, auto hueOf) {
+        const double middle = static_cast<double>(phrase.size() - 1) / 2;
+        for (std::size_t i = 0; i < phrase.size(); ++i) {
+            if (phrase[i] == u' ') {
+                continue;
+            }
+            const double x = width * 0.32 + side * (static_cast<double>(i) - middle);
+            p.image(a.at("w905_LetterPlace4new0000"), x, y, side / 200);
+            if (i < filled) {
+                token(p, a, x, y, side / 200, hsv(hueOf(i), 0.76, 1), letterIndex(phrase[i]));
+            }
         }
-        const double x = width * 0.32 + side * (static_cast<double>(i) - 4);
-        p.image(a.at("w905_LetterPlace4new0000"), x, 320, side / 200);
-        if (i < 5) {
-            token(p, a, x, 320, side / 200, hsv(200, 0.76, 1), letterIndex(phrase[i]));
-        }
-    }
+    };
+    // "forty two" half spelt, its second word still to fill.
+    board(u"forty two", 320, 5, [](std::size_t) { return 200.0; });
     // A Ukrainian board beside it, whose Л and Д must take the forms of Ukrainian print.
-    const std::u16string ukrainian = u"два плюс";
-    for (std::size_t i = 0; i < ukrainian.size(); ++i) {
-        if (ukrainian[i] == u' ') {
-            continue;
-        }
-        const double x = width * 0.32 + side * (static_cast<double>(i) - 3.5);
-        p.image(a.at("w905_LetterPlace4new0000"), x, 430, side / 200);
-        token(p, a, x, 430, side / 200, hsv(i < 3 ? 120 : 300, 0.76, 1), letterIndex(ukrainian[i]));
-    }
+    board(u"два плюс", 430, 8, [](std::size_t i) { return i < 3 ? 120.0 : 300.0; });
     const std::u16string home = u"otwдлд";
     for (int i = 0; i < 6; ++i) {
         token(p, a, width * 0.32 + (i - 2.5) * 120, 555, 0.5, hsv(i < 3 ? 20 : 60, 0.76, 1), letterIndex(home[i]));
